@@ -1,0 +1,79 @@
+#include "dictionary/file_reading.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "dictionary/dictionary_error.h"
+
+namespace darvelio {
+
+namespace {
+
+std::string SystemErrorText(int error)
+{
+    std::string text = std::strerror(error);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+OpenedFile::OpenedFile(const std::string& path) : path_(path)
+{
+    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor_ < 0)
+        throw UnableToOpenFile(path_, SystemErrorText(errno));
+    struct stat status {};
+    int error = 0;
+    if (::fstat(descriptor_, &status) != 0)
+        error = errno;
+    else if (S_ISDIR(status.st_mode))
+        error = EISDIR;
+    // A shared lock admits other readers and keeps out writers that lock the file.
+    else if (::flock(descriptor_, LOCK_SH | LOCK_NB) != 0)
+        error = errno;
+    if (error != 0) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+        throw UnableToOpenFile(path_, SystemErrorText(error));
+    }
+}
+
+OpenedFile::~OpenedFile()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+ByteBuffer OpenedFile::ReadAll()
+{
+    struct stat status {};
+    ::fstat(descriptor_, &status);
+    std::size_t capacity = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) + 1 : 4096;
+    ByteBuffer bytes;
+    bytes.resize(capacity);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled + 1 >= bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(descriptor_, bytes.data() + filled, bytes.size() - 1 - filled);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw UnableToOpenFile(path_, SystemErrorText(errno));
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+}  // namespace darvelio

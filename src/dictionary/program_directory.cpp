@@ -1,0 +1,21 @@
+#include "dictionary/program_directory.h"
+
+#include <climits>
+#include <filesystem>
+
+namespace darvelio {
+
+std::string ProgramDirectory(std::string_view executablePath)
+{
+    const std::size_t delimiter = executablePath.find_last_of("/\\:");
+    if (delimiter == std::string_view::npos)
+        return std::string();
+    return std::string(executablePath.substr(0, delimiter + 1));
+}
+
+std::string RunningExecutablePath()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").string();
+}
+
+}  // namespace darvelio

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace darvelio {
+
+// The directory part of an executable's path, cut after its last '/', '\' or drive
+// colon, with that delimiter kept: "/opt/darvelio/darvelio" gives "/opt/darvelio/".
+std::string ProgramDirectory(std::string_view executablePath);
+
+// The full, real path of the running executable as the system reports it.
+std::string RunningExecutablePath();
+
+}  // namespace darvelio

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "dictionary/word_list.h"
+
+namespace darvelio {
+
+// Puts the list into ascending order under CompareEntries (not stable) and marks it sorted.
+void SortEntries(WordList& list);
+
+struct FoundPosition {
+    std::int32_t position = 0;  // 0 .. count
+    bool found = false;
+};
+
+// Bisection for the place of word in a sorted list: the number of entries that sort
+// before it, or the first entry equal to it that the bisection meets.
+// Throws "Cannot use find on unsorted list" for an unsorted list.
+FoundPosition FindPosition(const WordList& list, std::string_view word);
+
+// The new current index for word: FindPosition clamped to storedCount - 1
+// (so -1 for an empty list).
+std::int32_t LookUpIndex(const WordList& list, std::int32_t storedCount, std::string_view word);
+
+}  // namespace darvelio

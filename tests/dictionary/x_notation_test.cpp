@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "dictionary/x_notation.h"
+
+namespace darvelio {
+namespace {
+
+TEST(XNotation, RewritesTheSixLettersInBothCasesAndNothingElse)
+{
+    struct Case { std::string_view typed, searched; };
+    const Case cases[] = {
+        {"", ""},
+        {"ĉu", "cxu"},
+        {"Ĉu", "Cxu"},
+        {"ŝanĝo", "sxangxo"},
+        {"aŭto", "auxto"},
+        {"ĵaŭdo", "jxauxdo"},
+        {"ĥoro  ", "hxoro  "},
+        {"cxu", "cxu"},
+        {"ĈĜĤĴŜŬ", "CxGxHxJxSxUx"},
+        {"ĉĝĥĵŝŭ", "cxgxhxjxsxux"},
+        {"äöüß čǔ", "äöüß čǔ"},
+        {"c\xCC\x82u", "c\xCC\x82u"},  // decomposed ĉ stays
+        {"\xC4\xC4\x89", "\xC4" "cx"},  // a stray lead byte before a letter
+        {"\xC4", "\xC4"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ToXNotation(c.typed), c.searched) << c.typed;
+}
+
+}  // namespace
+}  // namespace darvelio
