@@ -1,0 +1,99 @@
+#include "list_checks.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "dictionary/collation.h"
+#include "dictionary/word_order.h"
+#include "text_file.h"
+
+namespace darvelio::bench {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& message)
+{
+    std::fprintf(stderr, "Check failed: %s\n", message.c_str());
+    std::abort();
+}
+
+std::string Quoted(std::string_view text)
+{
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
+
+std::vector<std::string_view> Entries(const WordList& list)
+{
+    std::vector<std::string_view> entries;
+    entries.reserve(static_cast<std::size_t>(list.Count()));
+    for (std::int32_t i = 0; i < list.Count(); ++i)
+        entries.push_back(list.EntryView(i));
+    return entries;
+}
+
+}  // namespace
+
+std::int32_t ReferenceLookUp(const WordList& list, std::int32_t storedCount, std::string_view word)
+{
+    std::int32_t low = 0;
+    std::int32_t high = list.Count() - 1;
+    while (low <= high) {
+        const std::int32_t probe = low + (high - low) / 2;
+        const int order = CompareEntries(word, list.EntryView(probe));
+        if (order > 0) {
+            low = probe + 1;
+        } else {
+            high = probe - 1;
+            if (order == 0)
+                low = probe;
+        }
+    }
+    return std::min(low, storedCount - 1);
+}
+
+void CheckSortOrder(const WordList& list, const std::string& path)
+{
+    std::string text;
+    try {
+        text = ReadTextFile(path);
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+    std::vector<std::string_view> expected = SplitLines(text);
+    std::vector<std::string_view> actual = Entries(list);
+    if (actual.size() != expected.size())
+        Fail(path + ": " + std::to_string(actual.size()) + " entries for " +
+             std::to_string(expected.size()) + " lines");
+
+    std::sort(expected.begin(), expected.end(),
+              [](std::string_view a, std::string_view b) { return CompareEntries(a, b) < 0; });
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (CompareEntries(actual[i], expected[i]) != 0)
+            Fail(path + ": entry " + std::to_string(i) + " is " + Quoted(actual[i]) + ", std::sort has " +
+                 Quoted(expected[i]));
+    }
+
+    // Equal under the collation is not the same text: the lines must be kept byte for byte.
+    std::sort(expected.begin(), expected.end());
+    std::sort(actual.begin(), actual.end());
+    const auto [wrong, line] = std::mismatch(actual.begin(), actual.end(), expected.begin());
+    if (wrong != actual.end())
+        Fail(path + ": entry " + Quoted(*wrong) + " is not the file's line " + Quoted(*line));
+}
+
+void CheckLookUps(const WordList& list, std::int32_t storedCount, const std::vector<std::string>& words)
+{
+    for (const std::string& word : words) {
+        const std::int32_t index = LookUpIndex(list, storedCount, word);
+        const std::int32_t expected = ReferenceLookUp(list, storedCount, word);
+        if (index != expected)
+            Fail("LookUpIndex(" + Quoted(word) + ") is " + std::to_string(index) + ", bisection gives " +
+                 std::to_string(expected));
+    }
+}
+
+}  // namespace darvelio::bench

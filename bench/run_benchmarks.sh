@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Measures the dictionary core against its targets on one pair of generated files of
+# 1M lines each:
+#   load+sort of both files   <= 0.2 x the time of GNU sort -f over the same files
+#   lookup in both lists      <= 5 us median
+#   peak RSS of load+sort     <= 1.8 x the files' size + the RSS of loading empty files
+# Prints PASS or FAIL for each and exits 0 either way; non-zero only when something
+# failed to build or run.
+#
+# Usage: bench/run_benchmarks.sh [BUILD_DIRECTORY]     (default: build-bench in the source tree)
+#   RUNS=N   timed rounds (default 5), after one warm-up round that is not counted
+set -euo pipefail
+
+export LC_ALL=C  # for this script's own numbers; each measured command gets its locale below
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${1:-$source_dir/build-bench}
+runs=${RUNS:-5}
+lines=1000000
+locale_name=de_DE.UTF-8
+# Our program finds its collation in LANG; LC_ALL and LC_COLLATE would come first.
+ours=(env -u LC_ALL -u LC_COLLATE LANG=$locale_name)
+german_sort=(env LC_ALL=$locale_name sort -f)
+
+log() { printf '\n== %s\n' "$*"; }
+
+# --- build -------------------------------------------------------------------------
+log "Building in $build_dir"
+if [[ ! -f $build_dir/CMakeCache.txt ]]; then
+  cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DDARVELIO_BUILD_GUI=OFF
+fi
+cmake --build "$build_dir" -j2 --target darvelio_generate darvelio_load_timing darvelio_benchmark
+bin=$build_dir/bin
+
+# --- the German locale for sort --------------------------------------------------------
+has_locale() { locale -a | grep -qix 'de_DE\.utf-\?8'; }
+if ! has_locale; then
+  log "Generating the locale $locale_name"
+  localedef -i de_DE -f UTF-8 "$locale_name" || true  # exits 1 on mere warnings
+  has_locale || { echo "cannot generate $locale_name" >&2; exit 1; }
+fi
+
+# --- data ----------------------------------------------------------------------------
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/darvelio-bench.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+data=$tmp/data
+empty=$tmp/empty
+mkdir "$empty"
+: >"$empty/deutsch.txt"
+: >"$empty/esperanto.txt"
+log "Generating 2 x $lines lines"
+"$bin/darvelio_generate" "$data" "$lines"
+file_bytes=$(($(stat -c %s "$data/deutsch.txt") + $(stat -c %s "$data/esperanto.txt")))
+
+# --- helpers -------------------------------------------------------------------------
+# Runs a command once with its output in $tmp/out and prints its wall time in ms.
+timed_ms() {
+  local start=$EPOCHREALTIME
+  "$@" >"$tmp/out"
+  local end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.1f\n", (e - s) * 1000 }'
+}
+# A field "name=value" of the timing program's output line.
+field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" "$tmp/out"; }
+median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+maximum() { sort -g | tail -n 1; }
+sort_both_files() {
+  "${german_sort[@]}" "$data/deutsch.txt" >/dev/null
+  "${german_sort[@]}" "$data/esperanto.txt" >/dev/null
+}
+load_ours() { "${ours[@]}" "$bin/darvelio_load_timing" "$1"; }
+
+# --- (a), (b), (d): load+sort against sort -f, alternating, and peak memory ------------
+log "Load+sort (ours) and sort -f, $runs rounds after a warm-up round"
+for ((round = 0; round <= runs; round++)); do
+  ours_ms=$(timed_ms load_ours "$data")
+  inner_ms=$(awk -v s="$(field seconds)" 'BEGIN { printf "%.1f", s * 1000 }')
+  rss_kib=$(field peak_rss_kib)
+  counts="$(field deutsch)+$(field esperanto)"
+  sort_ms=$(timed_ms sort_both_files)
+  printf 'round %d: ours %8.1f ms (inside %8.1f ms, peak RSS %d KiB, %s entries)   sort -f %8.1f ms%s\n' \
+    "$round" "$ours_ms" "$inner_ms" "$rss_kib" "$counts" "$sort_ms" "$( ((round > 0)) || echo '   (warm-up)')"
+  ((round > 0)) || continue
+  echo "$ours_ms" >>"$tmp/ours_ms"
+  echo "$inner_ms" >>"$tmp/inner_ms"
+  echo "$rss_kib" >>"$tmp/rss_kib"
+  echo "$sort_ms" >>"$tmp/sort_ms"
+done
+for ((round = 1; round <= runs; round++)); do
+  timed_ms load_ours "$empty" >/dev/null
+  field peak_rss_kib >>"$tmp/baseline_kib"
+done
+
+# --- lookup ----------------------------------------------------------------------------
+log "Lookup benchmark (it generates the same 1M-line files: same generator, same seed)"
+"${ours[@]}" "$bin/darvelio_benchmark" --benchmark_filter="BM_LookUpInBothLists/$lines/" \
+  --benchmark_out="$tmp/lookup.csv" --benchmark_out_format=csv
+lookup_us=$(awk -F, '/_median"/ {
+    scale = $5 == "ns" ? 0.001 : $5 == "ms" ? 1000 : $5 == "s" ? 1000000 : 1
+    printf "%.3f", $3 * scale }' "$tmp/lookup.csv")
+[[ -n $lookup_us ]] || { echo "no median in the lookup benchmark's output" >&2; exit 1; }
+
+# --- summary ---------------------------------------------------------------------------
+ours_ms=$(median <"$tmp/ours_ms")
+inner_ms=$(median <"$tmp/inner_ms")
+sort_ms=$(median <"$tmp/sort_ms")
+peak_kib=$(maximum <"$tmp/rss_kib")
+baseline_kib=$(median <"$tmp/baseline_kib")
+
+awk -v ours="$ours_ms" -v inner="$inner_ms" -v sorted="$sort_ms" -v lookup="$lookup_us" \
+  -v peak="$peak_kib" -v baseline="$baseline_kib" -v bytes="$file_bytes" -v lines="$lines" \
+  -v runs="$runs" -v loc="$locale_name" '
+  function verdict(ok) { return ok ? "PASS" : "FAIL" }
+  function row(name, value, target, result) { printf "%-40s %16s %14s  %s\n", name, value, target, result }
+  BEGIN {
+    mib = 1024 * 1024
+    time_ratio = ours / sorted
+    memory_ratio = (peak - baseline) * 1024 / bytes
+    printf "\n==================== Darvelio benchmark summary ====================\n"
+    printf "data: 2 x %d lines, %.1f MiB together; collation %s; medians of %d runs\n\n", lines, bytes / mib, loc, runs
+    row("measure", "value", "target", "result")
+    row("load+sort both files, ours (process)", sprintf("%.1f ms", ours), "", "")
+    row("  of which LoadDictionaryLists", sprintf("%.1f ms", inner), "", "")
+    row("sort -f of both files", sprintf("%.1f ms", sorted), "", "")
+    row("ratio ours / sort -f", sprintf("%.3f", time_ratio), "<= 0.200", verdict(time_ratio <= 0.2))
+    row("lookup in both lists, median", sprintf("%.3f us", lookup), "<= 5 us", verdict(lookup <= 5))
+    row("peak RSS of load+sort (max of runs)", sprintf("%.1f MiB", peak / 1024), "", "")
+    row("baseline RSS, two empty files", sprintf("%.1f MiB", baseline / 1024), "", "")
+    row("size of the two files", sprintf("%.1f MiB", bytes / mib), "", "")
+    row("(peak - baseline) / size", sprintf("%.3f", memory_ratio), "<= 1.800", verdict(memory_ratio <= 1.8))
+    printf "====================================================================\n"
+  }'

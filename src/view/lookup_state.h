@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dictionary/list_loading.h"
+#include "dictionary/word_list.h"
+
+namespace darvelio {
+
+// The state shared by the window's handlers: both word lists, their counts as stored
+// after loading, and the current position in each.
+struct LookupState {
+    DictionaryLists lists;  // ListDeut, ListEspa, CountDeut, CountEspa
+    std::int32_t indexDeut = 0;
+    std::int32_t indexEspa = 0;
+
+    // Loads both files from the program directory; on an error the lists that were
+    // not loaded are empty and the error is thrown.
+    void Load(const std::string& programDirectory);
+    // Frees both lists, German first.
+    void Release();
+};
+
+// Looks up the search text, rewritten into x-notation, first in the Esperanto list,
+// then in the German one, and stores both positions.
+void SearchBothLists(LookupState& state, std::string_view searchText);
+
+}  // namespace darvelio

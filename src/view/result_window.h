@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dictionary/word_list.h"
+
+namespace darvelio {
+
+inline constexpr int kResultRows = 6;
+inline constexpr int kCurrentRow = 2;
+
+// What one result window shows: the row texts of the entries at position - 2 ..
+// position + 3 (empty outside the list), row 2 selected, and the translation of the
+// current entry.
+struct ResultWindowContent {
+    std::array<std::string, kResultRows> rows;
+    std::string translation;
+};
+
+// An empty list shows six empty rows and no translation. Otherwise the current entry
+// is read, so a position outside the list throws the list's index error.
+ResultWindowContent ShowResultWindow(const WordList& list, std::int32_t position);
+
+// The text F1 and F2 copy: the row text shown in row 2, "= " and the translation of
+// the current entry. Nothing for an empty list, whose clipboard stays as it is.
+std::optional<std::string> EntryCopyText(const WordList& list, std::int32_t position,
+                                         std::string_view shownRowText);
+
+}  // namespace darvelio

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace darvelio {
+
+inline constexpr int kWindowWidth = 850;
+inline constexpr int kWindowHeight = 520;
+
+struct WindowSize {
+    int width;
+    int height;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The height is always 520 and the width at least 850.
+WindowSize ApplySizeRule(WindowSize size);
+
+// True when one argument (program path not included) is "-hide", "--hide" or
+// "--hide=<anything>", letter case exact.
+bool HasHideOption(const std::vector<std::string>& arguments);
+
+struct TrayMenuStates {
+    bool showEnabled;
+    bool hideEnabled;
+};
+TrayMenuStates TrayMenuStatesFor(bool windowShown);
+
+}  // namespace darvelio

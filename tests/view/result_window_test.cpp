@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "dictionary/dictionary_error.h"
+#include "dictionary/word_list.h"
+#include "view/result_window.h"
+
+namespace darvelio {
+namespace {
+
+using Rows = std::array<std::string, kResultRows>;
+
+// A list in file order; the result window does not care whether it is sorted.
+WordList ListOf(std::string_view fileBytes)
+{
+    WordList list;
+    list.LoadFromBytes(fileBytes);
+    return list;
+}
+
+std::string ReadError(const WordList& list, std::int32_t position)
+{
+    try {
+        ShowResultWindow(list, position);
+    } catch (const DictionaryError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+constexpr std::string_view kEightEntries = "e0 ;t0\ne1 ;t1\ne2 ;t2\ne3 ;t3\ne4 ;t4\ne5 ;t5\ne6 ;t6\ne7 ;t7\n";
+
+TEST(ShowResultWindow, ShowsTheEntriesAroundThePositionInRowTwo)
+{
+    struct Case {
+        std::string_view fileBytes;
+        std::int32_t position;
+        Rows rows;
+        std::string translation;
+    };
+    const Case cases[] = {
+        {kEightEntries, 0, {"", "", "e0 ", "e1 ", "e2 ", "e3 "}, "t0"},
+        {kEightEntries, 3, {"e1 ", "e2 ", "e3 ", "e4 ", "e5 ", "e6 "}, "t3"},
+        {kEightEntries, 7, {"e5 ", "e6 ", "e7 ", "", "", ""}, "t7"},
+        {"e0 ;t0\n", 0, {"", "", "e0 ", "", "", ""}, "t0"},
+        {"e0 ;t0\ne1 ;t1\ne2 ;t2", 0, {"", "", "e0 ", "e1 ", "e2 ", ""}, "t0"},
+        // The row keeps the spaces before the separator.
+        {"abc  ;def", 0, {"", "", "abc  ", "", "", ""}, "def"},
+        // Without a separator nothing of the line is dropped: it is all translation.
+        {"abc;def", 0, {"", "", "", "", "", ""}, "abc;def"},
+        {"x ;y ;z", 0, {"", "", "x ", "", "", ""}, "y ;z"},
+        {"a ;b\n\nc ;d\n", 1, {"", "a ", "", "c ", "", ""}, ""},
+        {"Tür ;pordo\nÜbung ;ekzerco\n", 1, {"", "Tür ", "Übung ", "", "", ""}, "ekzerco"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fileBytes) + " at " + std::to_string(c.position));
+        const WordList list = ListOf(c.fileBytes);
+        const ResultWindowContent content = ShowResultWindow(list, c.position);
+        EXPECT_EQ(content.rows, c.rows);
+        EXPECT_EQ(content.translation, c.translation);
+    }
+}
+
+TEST(ShowResultWindow, AnEmptyListShowsNothingAndIsNoError)
+{
+    for (const WordList& list : {WordList(), ListOf("")}) {
+        for (const std::int32_t position : {0, -1, 3}) {
+            SCOPED_TRACE(position);
+            const ResultWindowContent content = ShowResultWindow(list, position);
+            EXPECT_EQ(content.rows, Rows{});
+            EXPECT_EQ(content.translation, "");
+            EXPECT_EQ(EntryCopyText(list, position, "hundo "), std::nullopt);
+        }
+    }
+}
+
+TEST(ShowResultWindow, APositionOutsideAListThrowsTheIndexError)
+{
+    const WordList list = ListOf("e0 ;t0\ne1 ;t1\ne2 ;t2\n");
+    EXPECT_EQ(ReadError(list, -1), "List index (-1) out of bounds");
+    EXPECT_EQ(ReadError(list, 3), "List index (3) out of bounds");
+    EXPECT_THROW(EntryCopyText(list, -1, ""), DictionaryError);
+    EXPECT_THROW(EntryCopyText(list, 3, "e2 "), DictionaryError);
+}
+
+TEST(EntryCopyText, JoinsTheShownRowAndTheTranslation)
+{
+    const WordList list = ListOf("domo ;Haus\nhundo ;Hund\nabc;def\n");
+    EXPECT_EQ(EntryCopyText(list, 1, "hundo "), "hundo = Hund");
+    EXPECT_EQ(EntryCopyText(list, 0, "domo "), "domo = Haus");
+    EXPECT_EQ(EntryCopyText(list, 2, ""), "= abc;def");
+    // The row text is taken as the window shows it, not read again from the entry.
+    EXPECT_EQ(EntryCopyText(list, 1, "shown "), "shown = Hund");
+}
+
+}  // namespace
+}  // namespace darvelio
