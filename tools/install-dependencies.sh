@@ -7,7 +7,7 @@ packages=(
   libicu-dev qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus-x11 xdotool xclip trayer x11-xserver-utils x11-utils
-  fonts-dejavu-core desktop-file-utils dpkg-dev file
+  fonts-dejavu-core fonts-dejavu-extra desktop-file-utils dpkg-dev file
   locales wngerman wesperanto time
 )
 

@@ -60,9 +60,9 @@ ByteBuffer OpenedFile::ReadAll()
     bytes.resize(capacity);
     std::size_t filled = 0;
     for (;;) {
-        if (filled + 1 >= bytes.size())
+        if (filled == bytes.size())
             bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(descriptor_, bytes.data() + filled, bytes.size() - 1 - filled);
+        const ssize_t got = ::read(descriptor_, bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR)
                 continue;

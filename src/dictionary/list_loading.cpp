@@ -20,8 +20,7 @@ void ReadAndSortFile(const std::string& path, WordList& list)
 
 void LoadDictionaryLists(const std::string& programDirectory, DictionaryLists& lists)
 {
-    lists.deut = std::make_unique<WordList>();
-    lists.espa = std::make_unique<WordList>();
+    lists = DictionaryLists{std::make_unique<WordList>(), std::make_unique<WordList>()};
     try {
         const std::string germanPath = programDirectory + kGermanFileName;
         ByteBuffer germanBytes = OpenedFile(germanPath).ReadAll();
@@ -37,7 +36,13 @@ void LoadDictionaryLists(const std::string& programDirectory, DictionaryLists& l
         } catch (...) {
             esperantoError = std::current_exception();
         }
-        german.get();
+        try {
+            german.get();
+        } catch (...) {
+            // As if loaded one after the other: nothing of the Esperanto file is kept.
+            *lists.espa = WordList();
+            throw;
+        }
         lists.countDeut = lists.deut->Count();
         if (esperantoError)
             std::rethrow_exception(esperantoError);

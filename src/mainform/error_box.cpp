@@ -1,0 +1,37 @@
+#include "mainform/error_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "view/program_texts.h"
+
+namespace darvelio {
+
+ErrorBox::ErrorBox(std::string title, std::function<void()> abortProgram)
+    : title_(std::move(title)), abortProgram_(std::move(abortProgram))
+{
+}
+
+void ErrorBox::Report(const std::string& message)
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
+                    QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok | QMessageBox::Abort);
+    box.setObjectName("ErrorBox");
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    // Without this, Escape would press Abort.
+    box.setEscapeButton(QMessageBox::Ok);
+    if (box.exec() == QMessageBox::Abort)
+        abortProgram_();
+}
+
+void ErrorBox::EndProgramNow()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}  // namespace darvelio

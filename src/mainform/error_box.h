@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace darvelio {
+
+// The application's error box: captioned with the program's title, the message and
+// the two instructions, OK (default, also for Escape) to go on, Abort to end the
+// program at once with exit code 0.
+class ErrorBox {
+public:
+    explicit ErrorBox(std::string title, std::function<void()> abortProgram = EndProgramNow);
+
+    void Report(const std::string& message);
+
+    static void EndProgramNow();
+
+private:
+    std::string title_;
+    std::function<void()> abortProgram_;
+};
+
+}  // namespace darvelio
