@@ -17,6 +17,7 @@
 
 #include "dictionary/program_directory.h"
 #include "mainform/star_icon.h"
+#include "mainform/startup_report.h"
 #include "ui_mainform.h"
 #include "view/program_texts.h"
 #include "view/result_window.h"
@@ -280,6 +281,7 @@ void TFmainform::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         CenterOnDesktop();
         Guarded([this] { FormShow(); });
+        ReportFirstResultsOnce(state_.lists.countDeut, state_.lists.countEspa);
     }
 }
 

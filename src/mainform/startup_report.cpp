@@ -1,0 +1,27 @@
+#include "mainform/startup_report.h"
+
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace darvelio {
+
+void ReportFirstResultsOnce(std::int32_t countDeut, std::int32_t countEspa)
+{
+    static bool reported = false;
+    if (reported || !std::getenv("DARVELIO_REPORT_STARTUP"))
+        return;
+    reported = true;
+    // Queued behind the paint of the window that has just been shown.
+    QTimer::singleShot(0, [countDeut, countEspa] {
+        const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::fprintf(stderr, "darvelio-first-results %lld %d %d\n", static_cast<long long>(now.count()), countDeut,
+                     countEspa);
+        std::fflush(stderr);
+    });
+}
+
+}  // namespace darvelio
