@@ -18,7 +18,9 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    darvelio::ErrorBox errorBox(darvelio::ApplicationTitle(darvelio::RunningExecutablePath()));
-    const auto form = darvelio::StartMainWindow(arguments, QSystemTrayIcon::isSystemTrayAvailable(), errorBox);
+    const std::string executable = darvelio::RunningExecutablePath();
+    darvelio::ErrorBox errorBox(darvelio::ApplicationTitle(executable));
+    const auto form = darvelio::StartMainWindow(
+        {arguments, QSystemTrayIcon::isSystemTrayAvailable(), darvelio::ProgramDirectory(executable)}, errorBox);
     return application.exec();
 }

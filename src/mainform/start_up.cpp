@@ -7,15 +7,15 @@
 
 namespace darvelio {
 
-std::unique_ptr<TFmainform> StartMainWindow(const QStringList& arguments, bool trayAvailable, ErrorBox& errorBox)
+std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBox& errorBox)
 {
-    std::vector<std::string> options;
-    for (const QString& argument : arguments)
-        options.push_back(argument.toStdString());
+    std::vector<std::string> arguments;
+    for (const QString& argument : options.arguments)
+        arguments.push_back(argument.toStdString());
     // Hidden in a tray that isn't there would leave the program running unseen.
-    const bool startHidden = HasHideOption(options) && trayAvailable;
+    const bool startHidden = HasHideOption(arguments) && options.trayAvailable;
 
-    auto form = std::make_unique<TFmainform>(trayAvailable, errorBox);
+    auto form = std::make_unique<TFmainform>(options.trayAvailable, options.programDirectory, errorBox);
     form->Guarded([&] { form->FormCreate(); });
     if (startHidden) {
         form->TrayMenuShow().setEnabled(true);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 #include "mainform/error_box.h"
 #include "mainform/tfmainform.h"
@@ -12,7 +13,12 @@ namespace darvelio {
 // Creates the main window and prepares it as the program starts: the word lists
 // loaded (an error shown in the error box), the tray menu set for a hidden start,
 // the fonts and row heights applied, and the window shown unless started hidden
-// with a tray to live in. arguments are those left after the platform took its own.
-std::unique_ptr<TFmainform> StartMainWindow(const QStringList& arguments, bool trayAvailable, ErrorBox& errorBox);
+// with a tray to live in.
+struct StartOptions {
+    QStringList arguments;  // those left after the platform took its own
+    bool trayAvailable = false;
+    std::string programDirectory;  // where deutsch.txt and esperanto.txt lie
+};
+std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBox& errorBox);
 
 }  // namespace darvelio

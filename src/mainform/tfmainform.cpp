@@ -15,7 +15,6 @@
 
 #include <stdexcept>
 
-#include "dictionary/program_directory.h"
 #include "mainform/star_icon.h"
 #include "mainform/startup_report.h"
 #include "ui_mainform.h"
@@ -53,8 +52,11 @@ Key KeyFromQt(int key)
 
 }  // namespace
 
-TFmainform::TFmainform(bool trayAvailable, ErrorBox& errorBox)
-    : ui_(std::make_unique<Ui::TFmainform>()), errorBox_(errorBox), trayAvailable_(trayAvailable)
+TFmainform::TFmainform(bool trayAvailable, std::string programDirectory, ErrorBox& errorBox)
+    : ui_(std::make_unique<Ui::TFmainform>()),
+      errorBox_(errorBox),
+      trayAvailable_(trayAvailable),
+      programDirectory_(std::move(programDirectory))
 {
     ui_->setupUi(this);
     setObjectName("Fmainform");
@@ -140,7 +142,7 @@ void TFmainform::PrepareRowList(QTableWidget& grid)
 
 void TFmainform::FormCreate()
 {
-    state_.Load(ProgramDirectory(RunningExecutablePath()));
+    state_.Load(programDirectory_);
 }
 
 void TFmainform::ShowResult(const ResultWindowContent& content, QTableWidget& grid, QPlainTextEdit& memo)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 #include "mainform/error_box.h"
 #include "view/key_commands.h"
@@ -31,7 +32,7 @@ class TFmainform : public QWidget {
 
 public:
     // Without a system tray the window never hides to it.
-    TFmainform(bool trayAvailable, ErrorBox& errorBox);
+    TFmainform(bool trayAvailable, std::string programDirectory, ErrorBox& errorBox);
     ~TFmainform() override;
 
     void FormCreate();
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<Ui::TFmainform> ui_;
     ErrorBox& errorBox_;
     const bool trayAvailable_;
+    const std::string programDirectory_;
     LookupState state_;
     QTimer* waitSearch_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
