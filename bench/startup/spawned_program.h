@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include <sys/types.h>
+
+namespace darvelio::bench {
+
+// How a stopped program ended.
+struct ProgramEnd {
+    int waitStatus = 0;          // as from waitpid
+    long peakRssKib = 0;         // its peak resident set, from wait4
+    double cpuMilliseconds = 0;  // user and system time of all its threads
+    bool endedByStop = false;    // Stop had to signal it; it had not ended on its own
+};
+
+// A program started with its standard error read through a pipe, line by line, and
+// its standard output on /dev/null. Killed when it goes out of scope unstopped.
+class SpawnedProgram {
+public:
+    // argv[0] is the program's path (no PATH search); argv ends in a null pointer.
+    explicit SpawnedProgram(char* const argv[]);
+    ~SpawnedProgram();
+    SpawnedProgram(const SpawnedProgram&) = delete;
+    SpawnedProgram& operator=(const SpawnedProgram&) = delete;
+
+    // The next line of its standard error without the newline; nothing once the
+    // program has closed it or the deadline has passed.
+    std::optional<std::string> NextLine(std::chrono::steady_clock::time_point deadline);
+
+    // Sends SIGTERM (SIGKILL when that is not enough within five seconds) unless
+    // the program has ended already, and waits for it. Call it once.
+    ProgramEnd Stop();
+
+private:
+    pid_t pid_ = -1;
+    int errorPipe_ = -1;
+    std::string pending_;  // read, not yet returned as a line
+};
+
+}  // namespace darvelio::bench
