@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <memory>
@@ -10,15 +11,33 @@ struct UCollator;
 
 namespace darvelio {
 
-// The first bytes of an ICU sort key, packed so that comparing two prefixes is two
-// integer comparisons. Prefixes that differ order their strings; equal prefixes
-// leave the decision to a full comparison.
+// An order-preserving key of a string's first characters: one byte per character,
+// its rank among the primary weights of the collation, for characters whose weight
+// doesn't depend on their neighbours. kEndOfText fills the bytes after the end of the
+// string; kUnknownCharacter stands for the first character the key can't rank, and
+// the bytes after it are kUnknownCharacter too. Two keys that differ at a byte that
+// both have ranked (or ended) order their strings; otherwise only a full comparison can.
 struct SortKeyPrefix {
-    std::uint64_t high = 0;
-    std::uint32_t low = 0;
+    static constexpr int kLength = 12;
+    static constexpr std::uint8_t kUnknownCharacter = 0;
+    static constexpr std::uint8_t kEndOfText = 1;
+
+    std::uint64_t high = 0;  // bytes 0 to 7, the first in the top bits
+    std::uint32_t low = 0;   // bytes 8 to 11
+
+    std::uint8_t ByteAt(int index) const
+    {
+        return index < 8 ? static_cast<std::uint8_t>(high >> (56 - 8 * index))
+                         : static_cast<std::uint8_t>(low >> (24 - 8 * (index - 8)));
+    }
+    // True when the key holds no unknown character.
+    bool Complete() const { return ByteAt(kLength - 1) != kUnknownCharacter; }
 
     friend auto operator<=>(const SortKeyPrefix&, const SortKeyPrefix&) = default;
 };
+
+// -1 or +1 where the keys order their strings, 0 where only a full comparison can.
+int OrderByKeys(const SortKeyPrefix& a, const SortKeyPrefix& b);
 
 // The ICU locale name for the user's collation: the first non-empty of LC_ALL,
 // LC_COLLATE and LANG without codeset and modifier; "C", "POSIX" or nothing give
@@ -38,15 +57,30 @@ public:
     // -1, 0 or +1.
     int Compare(std::string_view a, std::string_view b) const;
     SortKeyPrefix KeyPrefix(std::string_view text) const;
-    // Same result as Compare, using the prefixes first.
+    // Same result as Compare, deciding by the keys where they can.
     int CompareWithPrefixes(std::string_view a, const SortKeyPrefix& keyA,
                             std::string_view b, const SortKeyPrefix& keyB) const;
 
     const std::string& LocaleName() const { return locale_; }
 
 private:
+    struct Decoded {
+        std::uint8_t rank;  // 0 where the character can't be ranked
+        bool beginsContraction;
+        std::size_t length;  // bytes
+    };
+
+    void RankSimpleCharacters();
+    Decoded DecodeAt(std::string_view text, std::size_t position) const;
+
+    static constexpr char32_t kRankedCharacterLimit = 0x250;  // Latin up to Latin Extended-B
+
     std::string locale_;
     UCollator* collator_ = nullptr;
+    // The key byte of each character below the limit; 0 for one the key can't rank.
+    std::array<std::uint8_t, kRankedCharacterLimit> rank_{};
+    // Ranked characters that weigh differently when an unranked one follows.
+    std::array<bool, kRankedCharacterLimit> beginsContraction_{};
 };
 
 // The collation of the user's locale as the environment names it now, one instance

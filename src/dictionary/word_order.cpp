@@ -1,6 +1,9 @@
 #include "dictionary/word_order.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "dictionary/dictionary_error.h"
 
@@ -8,6 +11,8 @@ namespace darvelio {
 
 // Access to the sort keys of a list, for sorting and bisection.
 struct WordListSearch {
+    using Slot = WordList::Slot;
+
     static SortKeyPrefix KeyOf(const WordList& list, std::string_view word)
     {
         return list.collation_->KeyPrefix(word);
@@ -15,24 +20,43 @@ struct WordListSearch {
     static int CompareWordWithEntry(const WordList& list, std::string_view word,
                                     const SortKeyPrefix& wordKey, std::int32_t index)
     {
-        const WordList::Slot& slot = list.entries_[static_cast<std::size_t>(index)];
+        const Slot& slot = list.entries_[static_cast<std::size_t>(index)];
         return list.collation_->CompareWithPrefixes(word, wordKey, list.TextAt(slot.offset), slot.Key());
     }
 };
 
 void SortEntries(WordList& list)
 {
+    using Slot = WordList::Slot;
     auto collation = std::make_shared<const Collation>(CollationLocaleFromEnvironment());
-    for (WordList::Slot& slot : list.entries_)
+    auto& slots = list.entries_;
+    for (Slot& slot : slots)
         slot.SetKey(collation->KeyPrefix(list.TextAt(slot.offset)));
-    std::sort(list.entries_.begin(), list.entries_.end(),
-              [&](const WordList::Slot& a, const WordList::Slot& b) {
-                  if (a.keyHigh != b.keyHigh)
-                      return a.keyHigh < b.keyHigh;
-                  if (a.keyLow != b.keyLow)
-                      return a.keyLow < b.keyLow;
-                  return collation->Compare(list.TextAt(a.offset), list.TextAt(b.offset)) < 0;
-              });
+    const auto fullLess = [&](const Slot& a, const Slot& b) {
+        const int order = OrderByKeys(a.Key(), b.Key());
+        return order != 0 ? order < 0 : collation->Compare(list.TextAt(a.offset), list.TextAt(b.offset)) < 0;
+    };
+
+    // Entries whose keys rank every character they hold are sorted by key, which
+    // touches no text, and each run of equal keys by the full comparison. The few
+    // others are sorted by the full comparison and merged in.
+    const auto incomplete = std::partition(slots.begin(), slots.end(), [](const Slot& slot) { return slot.Key().Complete(); });
+    std::sort(slots.begin(), incomplete, [](const Slot& a, const Slot& b) { return a.Key() < b.Key(); });
+    std::vector<std::pair<std::string_view, Slot>> run;
+    for (auto first = slots.begin(); first != incomplete;) {
+        const auto last = std::find_if(first + 1, incomplete, [&](const Slot& slot) { return slot.Key() != first->Key(); });
+        if (last - first > 1) {
+            run.clear();
+            std::transform(first, last, std::back_inserter(run),
+                           [&](const Slot& slot) { return std::pair(list.TextAt(slot.offset), slot); });
+            std::sort(run.begin(), run.end(),
+                      [&](const auto& a, const auto& b) { return collation->Compare(a.first, b.first) < 0; });
+            std::transform(run.begin(), run.end(), first, [](const auto& entry) { return entry.second; });
+        }
+        first = last;
+    }
+    std::sort(incomplete, slots.end(), fullLess);
+    std::inplace_merge(slots.begin(), incomplete, slots.end(), fullLess);
     list.collation_ = std::move(collation);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -79,23 +80,68 @@ TEST(CollationRules, FollowTheUsersLocale)
     }
 }
 
-TEST(CollationKeys, PrefixesNeverContradictTheFullComparison)
+// Keys decide only where the full comparison agrees, in locales with contractions
+// (cs "ch", da "aa"), letters of their own (sv "ä"), expansions ("ß", "æ") and
+// ignorable or combining characters.
+class CollationKeys : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CollationKeys, NeverContradictTheFullComparison)
+{
+    ScopedLocale scoped(GetParam());
+    const Collation& collation = UserCollation();
+    const std::vector<std::string> pieces = {
+        "a", "A", "b", "c", "C", "h", "ch", "Ch", "s", "ss", "\xC3\x9F", "e", "\xC3\xA9", "e\xCC\x81", "a\xCC\x88",
+        "\xC3\xA4", "\xC3\x84", "\xC3\xA5", "aa", "o", "\xC3\xB6", "\xC3\xB8", "\xC3\xA6", "ae", "z", "y", "\xC3\xBC",
+        " ", " ;", ";", "-", "\xC2\xA0", "\xC2\xAD", "\t", std::string(1, '\0'), "\x80", "\xC4", "\xF0\x9F\x98\x80",
+        "\xC4\x89", "cx", "1", "10", "\xC5\x82", "l", "\xC5\x93", "oe", "Abend", "i", "\xC4\xB1", "I"};
+    std::mt19937 random(11);
+    std::vector<std::string> texts = {"", " ", "zzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzzy", "abcdefghijklm", "abcdefghijkl"};
+    for (int i = 0; i < 400; ++i) {
+        std::string text;
+        for (int length = static_cast<int>(random() % 16); length > 0; --length)
+            text += pieces[random() % pieces.size()];
+        texts.push_back(text);
+    }
+    std::vector<SortKeyPrefix> keys;
+    for (const std::string& text : texts)
+        keys.push_back(collation.KeyPrefix(text));
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = 0; b < texts.size(); ++b) {
+            const int byKeys = OrderByKeys(keys[a], keys[b]);
+            if (byKeys != 0) {
+                ASSERT_EQ(byKeys, collation.Compare(texts[a], texts[b])) << texts[a] << " vs " << texts[b];
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CollationKeys,
+                         ::testing::Values("de_DE.UTF-8", "C", "eo.UTF-8", "sv_SE.UTF-8", "cs_CZ.UTF-8", "da_DK.UTF-8",
+                                           "tr_TR.UTF-8", "es_ES@collation=traditional", "fr_CA.UTF-8"));
+
+TEST(CollationKeys, RankPlainLettersAndStopAtUnknownCharacters)
 {
     ScopedLocale scoped("de_DE.UTF-8");
     const Collation& collation = UserCollation();
-    const std::vector<std::string> texts = {
-        "", " ", "a", "A", "ab", "abc ;x", "Abendessen ;vespermangxo", "abendessen ;vespermanĝo",
-        "Abendessen ;vespermangxo, vesperman", "Abendessen ;vespermangxo, vespermangxo", "Äbte",
-        "domo", "domo ;Haus", "domoj ;Häuser", "\x80", "a\x80\x80", "a\xEF\xBF\xBD\xEF\xBF\xBD",
-        "\xF0\x9F\x98\x80 ;ridetulo", "\xC4\x89", "cx", "ĉ", "zzzzzzzzzzzzzzzzzzzzzzzz",
-        "zzzzzzzzzzzzzzzzzzzzzzzy", std::string("a\0b", 3), std::string("a\0c", 3), "straße", "strasse",
-    };
-    for (const std::string& a : texts) {
-        for (const std::string& b : texts) {
-            EXPECT_EQ(collation.CompareWithPrefixes(a, collation.KeyPrefix(a), b, collation.KeyPrefix(b)),
-                      collation.Compare(a, b))
-                << a << " vs " << b;
-        }
+    const SortKeyPrefix domo = collation.KeyPrefix("domo ;Haus");
+    EXPECT_TRUE(domo.Complete());
+    EXPECT_EQ(collation.KeyPrefix("DOMO ;HAUS"), domo);
+    EXPECT_EQ(collation.KeyPrefix("d\xC3\xB3mo ;Haus"), domo);  // accents wait for the full comparison
+    EXPECT_FALSE(collation.KeyPrefix("\xF0\x9F\x98\x80").Complete());
+    EXPECT_EQ(collation.KeyPrefix("ab\x80").ByteAt(2), SortKeyPrefix::kUnknownCharacter);
+    EXPECT_EQ(collation.KeyPrefix("ab").ByteAt(2), SortKeyPrefix::kEndOfText);
+    // Where a letter begins a contraction, the key stops before it when what follows may complete it.
+    ScopedLocale swedish("sv_SE.UTF-8");
+    EXPECT_EQ(UserCollation().KeyPrefix("ba\xCC\x88").ByteAt(1), SortKeyPrefix::kUnknownCharacter);
+}
+
+TEST(CollationKeys, RankEveryCharacterOfPlainDictionaryLines)
+{
+    // Otherwise sorting would fall back to full comparisons and be slow.
+    for (const char* locale : {"de_DE.UTF-8", "eo.UTF-8", "C", "sv_SE.UTF-8", "en_US.UTF-8"}) {
+        ScopedLocale scoped(locale);
+        for (const char* line : {"cxarma ;reizend", "Abendessen ;vespermangxo", "M\xC3\xA4""dchen ;knabino"})
+            EXPECT_TRUE(UserCollation().KeyPrefix(line).Complete()) << locale << ": " << line;
     }
 }
 
