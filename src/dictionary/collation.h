@@ -10,6 +10,10 @@
 struct UCollator;
 
 namespace darvelio {
+struct CharacterRanks;
+}
+
+namespace darvelio {
 
 // An order-preserving key of a string's first characters: one byte per character,
 // its rank among the primary weights of the collation, for characters whose weight
@@ -70,17 +74,11 @@ private:
         std::size_t length;  // bytes
     };
 
-    void RankSimpleCharacters();
     Decoded DecodeAt(std::string_view text, std::size_t position) const;
-
-    static constexpr char32_t kRankedCharacterLimit = 0x250;  // Latin up to Latin Extended-B
 
     std::string locale_;
     UCollator* collator_ = nullptr;
-    // The key byte of each character below the limit; 0 for one the key can't rank.
-    std::array<std::uint8_t, kRankedCharacterLimit> rank_{};
-    // Ranked characters that weigh differently when an unranked one follows.
-    std::array<bool, kRankedCharacterLimit> beginsContraction_{};
+    std::shared_ptr<const CharacterRanks> ranks_;
 };
 
 // The collation of the user's locale as the environment names it now, one instance

@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QSystemTrayIcon>
 
+#include <clocale>
+#include <memory>
+
 #include "dictionary/program_directory.h"
 #include "mainform/error_box.h"
 #include "mainform/star_icon.h"
@@ -9,6 +12,11 @@
 
 int main(int argc, char* argv[])
 {
+    // The dictionary loads while the platform starts; error texts are in the user's language.
+    std::setlocale(LC_ALL, "");
+    const std::string executable = darvelio::RunningExecutablePath();
+    auto lists = std::make_shared<darvelio::BackgroundListLoad>(darvelio::ProgramDirectory(executable));
+
     QApplication application(argc, argv);
     application.setWindowIcon(darvelio::StarIcon(128));
     // The window is shown by start-up, or by the tray; it never quits the program by hiding.
@@ -18,9 +26,8 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    const std::string executable = darvelio::RunningExecutablePath();
     darvelio::ErrorBox errorBox(darvelio::ApplicationTitle(executable));
-    const auto form = darvelio::StartMainWindow(
-        {arguments, QSystemTrayIcon::isSystemTrayAvailable(), darvelio::ProgramDirectory(executable)}, errorBox);
+    const auto form =
+        darvelio::StartMainWindow({arguments, QSystemTrayIcon::isSystemTrayAvailable(), std::move(lists)}, errorBox);
     return application.exec();
 }

@@ -15,7 +15,7 @@ std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBo
     // Hidden in a tray that isn't there would leave the program running unseen.
     const bool startHidden = HasHideOption(arguments) && options.trayAvailable;
 
-    auto form = std::make_unique<TFmainform>(options.trayAvailable, options.programDirectory, errorBox);
+    auto form = std::make_unique<TFmainform>(options.trayAvailable, options.lists, errorBox);
     form->Guarded([&] { form->FormCreate(); });
     if (startHidden) {
         form->TrayMenuShow().setEnabled(true);

@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <string>
 
 #include "mainform/error_box.h"
 #include "mainform/tfmainform.h"
@@ -17,7 +16,7 @@ namespace darvelio {
 struct StartOptions {
     QStringList arguments;  // those left after the platform took its own
     bool trayAvailable = false;
-    std::string programDirectory;  // where deutsch.txt and esperanto.txt lie
+    std::shared_ptr<BackgroundListLoad> lists;  // started as early as possible
 };
 std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBox& errorBox);
 

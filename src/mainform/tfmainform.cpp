@@ -52,11 +52,11 @@ Key KeyFromQt(int key)
 
 }  // namespace
 
-TFmainform::TFmainform(bool trayAvailable, std::string programDirectory, ErrorBox& errorBox)
+TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> lists, ErrorBox& errorBox)
     : ui_(std::make_unique<Ui::TFmainform>()),
       errorBox_(errorBox),
       trayAvailable_(trayAvailable),
-      programDirectory_(std::move(programDirectory))
+      listLoad_(std::move(lists))
 {
     ui_->setupUi(this);
     setObjectName("Fmainform");
@@ -142,7 +142,7 @@ void TFmainform::PrepareRowList(QTableWidget& grid)
 
 void TFmainform::FormCreate()
 {
-    state_.Load(programDirectory_);
+    listLoad_->TakeInto(state_);
 }
 
 void TFmainform::ShowResult(const ResultWindowContent& content, QTableWidget& grid, QPlainTextEdit& memo)

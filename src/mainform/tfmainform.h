@@ -3,9 +3,9 @@
 #include <QWidget>
 
 #include <memory>
-#include <string>
 
 #include "mainform/error_box.h"
+#include "view/background_list_load.h"
 #include "view/key_commands.h"
 #include "view/lookup_state.h"
 
@@ -32,7 +32,7 @@ class TFmainform : public QWidget {
 
 public:
     // Without a system tray the window never hides to it.
-    TFmainform(bool trayAvailable, std::string programDirectory, ErrorBox& errorBox);
+    TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> lists, ErrorBox& errorBox);
     ~TFmainform() override;
 
     void FormCreate();
@@ -93,7 +93,7 @@ private:
     std::unique_ptr<Ui::TFmainform> ui_;
     ErrorBox& errorBox_;
     const bool trayAvailable_;
-    const std::string programDirectory_;
+    std::shared_ptr<BackgroundListLoad> listLoad_;
     LookupState state_;
     QTimer* waitSearch_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;

@@ -7,11 +7,6 @@
 
 namespace darvelio {
 
-void LookupState::Load(const std::string& programDirectory)
-{
-    LoadDictionaryLists(programDirectory, lists);
-}
-
 void LookupState::Release()
 {
     lists.deut.reset();

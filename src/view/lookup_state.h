@@ -16,9 +16,6 @@ struct LookupState {
     std::int32_t indexDeut = 0;
     std::int32_t indexEspa = 0;
 
-    // Loads both files from the program directory; on an error the lists that were
-    // not loaded are empty and the error is thrown.
-    void Load(const std::string& programDirectory);
     // Frees both lists, German first.
     void Release();
 };

@@ -66,7 +66,8 @@ MainWindowFixture::MainWindowFixture(QStringList arguments, bool trayAvailable, 
         directory_.Write("deutsch.txt", *germanFile);
     if (esperantoFile)
         directory_.Write("esperanto.txt", *esperantoFile);
-    form_ = StartMainWindow({arguments, trayAvailable, directory_.DirectoryWithDelimiter()}, errorBox_);
+    form_ = StartMainWindow(
+        {arguments, trayAvailable, std::make_shared<BackgroundListLoad>(directory_.DirectoryWithDelimiter())}, errorBox_);
 }
 
 void MainWindowFixture::ShowActive()

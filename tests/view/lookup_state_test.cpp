@@ -5,6 +5,7 @@
 #include "dictionary/dictionary_error.h"
 #include "support/scoped_locale.h"
 #include "support/temp_directory.h"
+#include "view/background_list_load.h"
 #include "view/lookup_state.h"
 
 namespace darvelio {
@@ -16,7 +17,7 @@ using testing::TempDirectory;
 std::string LoadError(LookupState& state, const TempDirectory& directory)
 {
     try {
-        state.Load(directory.DirectoryWithDelimiter());
+        BackgroundListLoad(directory.DirectoryWithDelimiter()).TakeInto(state);
     } catch (const DictionaryError& error) {
         return error.what();
     }
