@@ -6,7 +6,7 @@ packages=(
   build-essential cmake g++ clang libclang-rt-14-dev pkg-config
   libicu-dev qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth dbus-x11 xdotool xclip trayer x11-xserver-utils x11-utils
+  xvfb xauth dbus-x11 xdotool xclip trayer x11-xserver-utils x11-utils python3-xlib python3-pyatspi at-spi2-core
   fonts-dejavu-core fonts-dejavu-extra desktop-file-utils dpkg-dev file groff-base
   locales wngerman wesperanto time
 )

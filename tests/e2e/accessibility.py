@@ -1,0 +1,58 @@
+"""Reading what the program shows through its accessibility interface (AT-SPI, as a screen
+reader does): texts that X does not carry, such as the error box's message, and the state
+of menu items. Qt offers it with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a session D-Bus.
+
+Each reading runs this file as a script of its own, so that it sees the program as it is
+now rather than what an earlier reading cached."""
+
+import json
+import subprocess
+import sys
+
+from checks import TIMEOUT, Failure
+
+
+def accessible_tree(desktop, pid):
+    """The program's accessible objects as nested {"role", "name", "states", "children"},
+    or None while the program has not registered."""
+    try:
+        done = subprocess.run([sys.executable, "-B", __file__, str(pid)], env=desktop.env, capture_output=True,
+                              timeout=TIMEOUT, text=True)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"reading the accessible objects took more than {TIMEOUT:.0f} s") from None
+    if done.returncode != 0:
+        raise Failure(f"reading the accessible objects failed: {done.stderr}")
+    return json.loads(done.stdout)
+
+
+def find(tree, role):
+    """Every object of the role in the tree, in order."""
+    if tree is None:
+        return []
+    found = [tree] if tree["role"] == role else []
+    for child in tree["children"]:
+        found += find(child, role)
+    return found
+
+
+def _describe(node):
+    return {
+        "role": node.getRoleName(),
+        "name": node.name,
+        "states": sorted(state.value_nick for state in node.getState().getStates()),
+        "children": [_describe(node.getChildAtIndex(index)) for index in range(node.childCount)],
+    }
+
+
+def _print_tree(pid):
+    import pyatspi
+
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.get_process_id() == pid:
+            print(json.dumps(_describe(application)))
+            return
+    print("null")
+
+
+if __name__ == "__main__":
+    _print_tree(int(sys.argv[1]))

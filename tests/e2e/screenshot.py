@@ -1,0 +1,25 @@
+"""Saves what the X screen shows as a PNG file, to look at after a failure."""
+
+import struct
+import zlib
+
+from Xlib import X
+
+
+def _chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def save_screen(root, width, height, path):
+    # A 24-bit screen delivers its pixels as blue, green, red and one unused byte.
+    pixels = root.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF).data
+    rgb = bytearray(width * height * 3)
+    for channel in range(3):
+        rgb[channel::3] = pixels[2 - channel::4]
+    row = width * 3
+    rows = b"".join(b"\0" + bytes(rgb[y * row:(y + 1) * row]) for y in range(height))
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        out.write(_chunk(b"IDAT", zlib.compress(rows, 1)))
+        out.write(_chunk(b"IEND", b""))

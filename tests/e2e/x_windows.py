@@ -1,0 +1,79 @@
+"""Reading windows from the X server: names, owning process, state, place and size.
+A window may vanish at any moment; it then reads as gone (None, False or empty)."""
+
+from Xlib import X, Xatom, error, protocol
+
+
+def title(x, window):
+    try:
+        value = window.get_full_property(x.intern_atom("_NET_WM_NAME"), x.intern_atom("UTF8_STRING"))
+        if value is not None:
+            return value.value.decode("utf-8", "replace")
+        name = window.get_wm_name()
+        return name.decode("latin-1") if isinstance(name, bytes) else name
+    except error.XError:
+        return None
+
+
+def pid(x, window):
+    """The process that set _NET_WM_PID on the window, as Qt does on its windows."""
+    try:
+        value = window.get_full_property(x.intern_atom("_NET_WM_PID"), Xatom.CARDINAL)
+        return value.value[0] if value is not None else None
+    except error.XError:
+        return None
+
+
+def atoms(x, window, name):
+    try:
+        value = window.get_full_property(x.intern_atom(name), Xatom.ATOM)
+    except error.XError:
+        return []
+    return [x.get_atom_name(atom) for atom in value.value] if value is not None else []
+
+
+def is_shown(window):
+    try:
+        return window.get_attributes().map_state == X.IsViewable
+    except error.XError:
+        return False
+
+
+def is_popup(window):
+    """Popups such as menus bypass the window manager (override-redirect)."""
+    try:
+        return bool(window.get_attributes().override_redirect)
+    except error.XError:
+        return False
+
+
+def geometry(x, window):
+    """(x, y, width, height) on the screen, or None for a window that is gone."""
+    try:
+        size = window.get_geometry()
+        origin = x.screen().root.translate_coords(window, 0, 0)
+    except error.XError:
+        return None
+    return origin.x, origin.y, size.width, size.height
+
+
+def children(window):
+    try:
+        return window.query_tree().children
+    except error.XError:
+        return []
+
+
+def descendants(window):
+    for child in children(window):
+        yield child
+        yield from descendants(child)
+
+
+def send_protocol_message(x, window, protocol_name, *data):
+    """Sends a WM_PROTOCOLS client message, as a window manager does."""
+    message = protocol.event.ClientMessage(
+        window=window, client_type=x.intern_atom("WM_PROTOCOLS"),
+        data=(32, [x.intern_atom(protocol_name), *data] + [0] * (4 - len(data))))
+    window.send_event(message, event_mask=X.NoEventMask)
+    x.flush()
