@@ -1,5 +1,6 @@
 #include "dictionary/word_list.h"
 
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -17,6 +18,40 @@ constexpr std::size_t kMaximalTextSize = UINT32_MAX - 1;
 bool IsLineEnd(char byte)
 {
     return byte == '\n' || byte == '\r';
+}
+
+// Eight bytes at a time: 0x80 in each byte of the word that is a CR or an LF.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+
+std::uint64_t LineEndBytes(const char* eightBytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, eightBytes, sizeof word);
+    const auto zeroBytes = [](std::uint64_t v) { return ~(((v & kLowSevenBits) + kLowSevenBits) | v | kLowSevenBits); };
+    return zeroBytes(word ^ (kEachByte * '\n')) | zeroBytes(word ^ (kEachByte * '\r'));
+}
+
+std::size_t CountLineEnds(const char* text, std::size_t position, std::size_t end)
+{
+    std::size_t count = 0;
+    for (; position + 8 <= end; position += 8)
+        count += static_cast<std::size_t>(std::popcount(LineEndBytes(text + position)));
+    for (; position < end; ++position)
+        count += IsLineEnd(text[position]);
+    return count;
+}
+
+std::size_t FindLineEnd(const char* text, std::size_t position, std::size_t end)
+{
+    for (; position + 8 <= end; position += 8) {
+        if (const std::uint64_t found = LineEndBytes(text + position))
+            return position + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+    while (position < end && !IsLineEnd(text[position]))
+        ++position;
+    return position;
 }
 
 }  // namespace
@@ -44,9 +79,7 @@ void WordList::TakeText(ByteBuffer buffer, std::size_t begin)
 {
     const std::size_t end = buffer.size();
     // Upper bound of the line count, so the index is allocated once.
-    std::size_t lineEnds = 0;
-    for (std::size_t i = begin; i < end; ++i)
-        lineEnds += IsLineEnd(buffer[i]);
+    const std::size_t lineEnds = CountLineEnds(buffer.data(), begin, end);
     if (lineEnds >= static_cast<std::size_t>(INT32_MAX))
         throw DictionaryError(std::string("Too many lines: ") + std::strerror(EFBIG));
 
@@ -57,9 +90,7 @@ void WordList::TakeText(ByteBuffer buffer, std::size_t begin)
     std::size_t position = begin;
     while (position < end) {
         entries.push_back({0, 0, static_cast<std::uint32_t>(position)});
-        std::size_t lineEnd = position;
-        while (lineEnd < end && !IsLineEnd(text[lineEnd]))
-            ++lineEnd;
+        const std::size_t lineEnd = FindLineEnd(text, position, end);
         std::size_t next = lineEnd;
         if (next < end && text[next] == '\r')
             ++next;

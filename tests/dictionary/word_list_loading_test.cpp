@@ -78,6 +78,20 @@ TEST(WordListLoading, LineEndsSplitLinesByTheirRule)
         EXPECT_EQ(LoadBytes(c.bytes), c.entries) << c.name;
 }
 
+TEST(WordListLoading, LinesOfEveryLengthEndWhereTheirLineEndStands)
+{
+    // Line ends fall at every position of the eight-byte words the text is scanned in.
+    const char* const lineEnds[] = {"\n", "\r", "\r\n"};
+    std::string text;
+    std::vector<std::string> expected;
+    for (int length = 0; length < 40; ++length) {
+        expected.push_back(std::string(static_cast<std::size_t>(length), static_cast<char>('a' + length % 26)));
+        text += expected.back() + lineEnds[length % 3];
+    }
+    EXPECT_EQ(LoadBytes(text), expected);
+    EXPECT_EQ(LoadBytes("\xEF\xBB\xBF" + text), expected);
+}
+
 TEST(WordListLoading, BytesOutsideUtf8AreKeptUnchanged)
 {
     // Latin-1 "Straße ;strato", and a stray continuation byte after a UTF-8 mark.
