@@ -1,0 +1,116 @@
+// SortEntries and FindPosition on arbitrary lines under the German collation: the
+// sorted list is a permutation in ascending order, CompareEntries is antisymmetric,
+// and the bisection over the sort key prefixes finds the same place as a plain
+// bisection over CompareEntries, a place that splits the list correctly.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/collation.h"
+#include "dictionary/word_list.h"
+#include "dictionary/word_order.h"
+#include "fuzz_check.h"
+
+using darvelio::CompareEntries;
+using darvelio::fuzzing::Require;
+
+namespace {
+
+constexpr std::size_t kLookedUpWords = 24;
+constexpr std::size_t kComparedPairs = 64;
+
+std::vector<std::string> Entries(const darvelio::WordList& list)
+{
+    std::vector<std::string> entries;
+    for (std::int32_t i = 0; i < list.Count(); ++i)
+        entries.push_back(list.Entry(i));
+    return entries;
+}
+
+// The first equal entry that the bisection meets, else the number of entries before word.
+std::int32_t Bisect(const std::vector<std::string>& entries, std::string_view word)
+{
+    std::int32_t left = 0;
+    std::int32_t right = static_cast<std::int32_t>(entries.size()) - 1;
+    while (left <= right) {
+        const std::int32_t middle = left + (right - left) / 2;
+        const int order = CompareEntries(word, entries[static_cast<std::size_t>(middle)]);
+        if (order > 0) {
+            left = middle + 1;
+        } else {
+            right = middle - 1;
+            if (order == 0)
+                left = middle;
+        }
+    }
+    return left;
+}
+
+// Words from the file: whole lines, and their first halves, which need not be
+// whole UTF-8 characters and often are no entry of the list.
+std::vector<std::string> LookedUpWords(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < lines.size() && words.size() < kLookedUpWords; ++i) {
+        words.push_back(lines[i]);
+        words.push_back(lines[i].substr(0, lines[i].size() / 2));
+    }
+    return words;
+}
+
+void CheckLookUp(const darvelio::WordList& list, const std::vector<std::string>& sorted, std::string_view word)
+{
+    const darvelio::FoundPosition found = darvelio::FindPosition(list, word);
+    const auto position = static_cast<std::size_t>(found.position);
+    Require(found.position == Bisect(sorted, word), "FindPosition agrees with bisection on CompareEntries");
+    for (std::size_t i = 0; i < position; ++i)
+        Require(CompareEntries(sorted[i], word) <= 0, "no entry before the position sorts after the word");
+    if (found.found) {
+        Require(position < sorted.size() && CompareEntries(sorted[position], word) == 0,
+                "a found word equals the entry at its position");
+    } else {
+        for (std::size_t i = position; i < sorted.size(); ++i)
+            Require(CompareEntries(sorted[i], word) > 0, "every entry from the position on sorts after a word not found");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    setenv("LANG", "de_DE.UTF-8", 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_COLLATE");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    darvelio::WordList list;
+    list.LoadFromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string> lines = Entries(list);
+    darvelio::SortEntries(list);
+    const std::vector<std::string> sorted = Entries(list);
+
+    std::vector<std::string> before = lines;
+    std::vector<std::string> after = sorted;
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    Require(before == after, "sorting keeps every line once");
+
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        Require(CompareEntries(sorted[i - 1], sorted[i]) <= 0, "neighbours are in ascending order");
+    for (std::size_t k = 0; k < std::min(lines.size(), kComparedPairs); ++k) {
+        const std::string& a = lines[k];
+        const std::string& b = lines[(k * 7 + 3) % lines.size()];
+        Require(CompareEntries(a, b) == -CompareEntries(b, a), "CompareEntries is antisymmetric");
+    }
+
+    for (const std::string& word : LookedUpWords(lines))
+        CheckLookUp(list, sorted, word);
+    return 0;
+}
