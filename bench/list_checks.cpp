@@ -7,6 +7,7 @@
 
 #include "dictionary/collation.h"
 #include "dictionary/word_order.h"
+#include "support/reference_bisection.h"
 #include "text_file.h"
 
 namespace darvelio::bench {
@@ -39,20 +40,9 @@ std::vector<std::string_view> Entries(const WordList& list)
 
 std::int32_t ReferenceLookUp(const WordList& list, std::int32_t storedCount, std::string_view word)
 {
-    std::int32_t low = 0;
-    std::int32_t high = list.Count() - 1;
-    while (low <= high) {
-        const std::int32_t probe = low + (high - low) / 2;
-        const int order = CompareEntries(word, list.EntryView(probe));
-        if (order > 0) {
-            low = probe + 1;
-        } else {
-            high = probe - 1;
-            if (order == 0)
-                low = probe;
-        }
-    }
-    return std::min(low, storedCount - 1);
+    const std::int32_t position =
+        testing::ReferencePosition(list.Count(), word, [&](std::int32_t i) { return list.EntryView(i); });
+    return std::min(position, storedCount - 1);
 }
 
 void CheckSortOrder(const WordList& list, const std::string& path)

@@ -32,12 +32,8 @@ cmake --build "$build_dir" -j2 --target darvelio darvelio_generate darvelio_star
 bin=$build_dir/bin
 
 # --- the German locale ---------------------------------------------------------------
-has_locale() { locale -a | grep -qix 'de_DE\.utf-\?8'; }
-if ! has_locale; then
-  log "Generating the locale $locale_name"
-  localedef -i de_DE -f UTF-8 "$locale_name" || true  # exits 1 on mere warnings
-  has_locale || { echo "cannot generate $locale_name" >&2; exit 1; }
-fi
+# shellcheck source=german_locale.sh
+source "$source_dir/bench/german_locale.sh"
 
 # --- X server and session bus ----------------------------------------------------------
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/darvelio-startup.XXXXXX")

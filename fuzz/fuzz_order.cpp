@@ -13,6 +13,7 @@
 #include "dictionary/collation.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_order.h"
+#include "support/reference_bisection.h"
 #include "fuzz_check.h"
 
 using darvelio::CompareEntries;
@@ -34,20 +35,8 @@ std::vector<std::string> Entries(const darvelio::WordList& list)
 // The first equal entry that the bisection meets, else the number of entries before word.
 std::int32_t Bisect(const std::vector<std::string>& entries, std::string_view word)
 {
-    std::int32_t left = 0;
-    std::int32_t right = static_cast<std::int32_t>(entries.size()) - 1;
-    while (left <= right) {
-        const std::int32_t middle = left + (right - left) / 2;
-        const int order = CompareEntries(word, entries[static_cast<std::size_t>(middle)]);
-        if (order > 0) {
-            left = middle + 1;
-        } else {
-            right = middle - 1;
-            if (order == 0)
-                left = middle;
-        }
-    }
-    return left;
+    return darvelio::testing::ReferencePosition(static_cast<std::int32_t>(entries.size()), word,
+                                                [&](std::int32_t i) { return entries[static_cast<std::size_t>(i)]; });
 }
 
 // Words from the file: whole lines, and their first halves, which need not be

@@ -8,6 +8,7 @@
 #include "dictionary/collation.h"
 #include "dictionary/dictionary_error.h"
 #include "dictionary/word_order.h"
+#include "support/reference_bisection.h"
 #include "support/scoped_locale.h"
 
 namespace darvelio {
@@ -31,22 +32,9 @@ WordList SortedList(const std::vector<std::string>& entries)
     return list;
 }
 
-// The bisection written out on CompareEntries alone, as the reference for lookups.
 std::int32_t ReferencePosition(const WordList& list, std::string_view word)
 {
-    std::int32_t low = 0, high = list.Count() - 1;
-    while (low <= high) {
-        const std::int32_t probe = low + (high - low) / 2;
-        const int order = CompareEntries(word, list.EntryView(probe));
-        if (order > 0) {
-            low = probe + 1;
-        } else {
-            high = probe - 1;
-            if (order == 0)
-                low = probe;
-        }
-    }
-    return low;
+    return testing::ReferencePosition(list.Count(), word, [&](std::int32_t i) { return list.EntryView(i); });
 }
 
 TEST(SortEntries, OrdersByTheUsersCollationAndKeepsEveryEntry)
