@@ -82,7 +82,7 @@ TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> l
         panel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     connect(ui_->SearchWord, &QLineEdit::textChanged, this, [this] { Guarded([this] { SearchWordChange(); }); });
-    ui_->SearchWord->installEventFilter(this);
+    // Sees every event of the application first: the search box's focus changes and every key.
     qApp->installEventFilter(this);
 
     BuildTray();

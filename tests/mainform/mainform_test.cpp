@@ -336,8 +336,10 @@ void MainFormTest::functionKeysCopyTheSelectedEntries()
     MainWindowFixture fixture;
     fixture.ShowActive();
     fixture.Search("hundo");
+    QSignalSpy clipboardChanges(QGuiApplication::clipboard(), &QClipboard::dataChanged);
     fixture.Key(Qt::Key_F1);
     QCOMPARE(ClipboardText(), QString("hundo = Hund"));
+    QCOMPARE(clipboardChanges.count(), 1);  // the key went on, but was taken only once
     fixture.Key(Qt::Key_F2, Qt::ShiftModifier);
     QCOMPARE(ClipboardText(), QString("Hund = hundo"));
     fixture.Key(Qt::Key_Up);
