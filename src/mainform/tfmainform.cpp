@@ -111,8 +111,8 @@ void TFmainform::BuildTray()
     };
     trayMenuShow_ = addItem("TrayMenuShow", "Fenster anzeigen / Vidu fenestron", &TFmainform::TrayMenuShowClick);
     trayMenuHide_ = addItem("TrayMenuHide", "Fenster verbergen / Kaŝu fenestron", &TFmainform::TrayMenuHideClick);
-    trayMenuAbout_ = addItem("TrayMenuAbout", "Über Darvelio / Pri Darvelio", &TFmainform::TrayMenuAboutClick);
-    trayMenuQuit_ = addItem("TrayMenuQuit", "Darvelio beenden / Fermu Darvelion", &TFmainform::TrayMenuQuitClick);
+    addItem("TrayMenuAbout", "Über Darvelio / Pri Darvelio", &TFmainform::TrayMenuAboutClick);
+    addItem("TrayMenuQuit", "Darvelio beenden / Fermu Darvelion", &TFmainform::TrayMenuQuitClick);
     trayMenuShow_->setEnabled(false);
 
     trayIcon_ = new QSystemTrayIcon(StarIcon(32), this);

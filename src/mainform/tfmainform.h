@@ -100,8 +100,6 @@ private:
     QMenu* trayMenu_ = nullptr;
     QAction* trayMenuShow_ = nullptr;
     QAction* trayMenuHide_ = nullptr;
-    QAction* trayMenuAbout_ = nullptr;
-    QAction* trayMenuQuit_ = nullptr;
 };
 
 }  // namespace darvelio
