@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus-x11 xdotool xclip trayer x11-xserver-utils x11-utils python3-xlib python3-pyatspi at-spi2-core
   fonts-dejavu-core fonts-dejavu-extra desktop-file-utils dpkg-dev file groff-base
-  locales wngerman wesperanto time
+  locales wngerman wesperanto time valgrind
 )
 
 missing=()

@@ -26,7 +26,8 @@ std::string SystemErrorText(int error)
 
 OpenedFile::OpenedFile(const std::string& path) : path_(path)
 {
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a named pipe can't hold the open up.
+    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor_ < 0)
         throw UnableToOpenFile(path_, SystemErrorText(errno));
     struct stat status {};
@@ -35,6 +36,9 @@ OpenedFile::OpenedFile(const std::string& path) : path_(path)
         error = errno;
     else if (S_ISDIR(status.st_mode))
         error = EISDIR;
+    // A pipe or a device may never end; only a file has all of its bytes to read.
+    else if (!S_ISREG(status.st_mode))
+        error = EINVAL;
     // A shared lock admits other readers and keeps out writers that lock the file.
     else if (::flock(descriptor_, LOCK_SH | LOCK_NB) != 0)
         error = errno;

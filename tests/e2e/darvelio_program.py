@@ -14,9 +14,10 @@ TITLE = "Darvelio 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortar
 
 class Program:
     def __init__(self, desktop, executable, arguments, number, esperanto=ESPERANTO, german=GERMAN,
-                 accessible=False):
+                 accessible=False, wrapper=()):
         """esperanto and german are the lines of the two files; None leaves a file out.
-        accessible has Qt offer the windows' contents to accessibility.py."""
+        accessible has Qt offer the windows' contents to accessibility.py. wrapper is a
+        command that runs the program, given before it (such as valgrind and its options)."""
         self.desktop = desktop
         self.arguments = list(arguments)
         self.number = number
@@ -35,7 +36,7 @@ class Program:
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         with open(self._stderr_path, "wb") as stderr:
-            self.process = subprocess.Popen([copy, *self.arguments], cwd=elsewhere, env=env,
+            self.process = subprocess.Popen([*wrapper, copy, *self.arguments], cwd=elsewhere, env=env,
                                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=stderr,
                                             start_new_session=True)
         self.pid = self.process.pid
@@ -47,11 +48,11 @@ class Program:
         self.process.terminate()
         self.process.wait(timeout=TIMEOUT)
 
-    def wait_exit(self, after):
+    def wait_exit(self, after, timeout=TIMEOUT):
         try:
-            return self.process.wait(timeout=TIMEOUT)
+            return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise Failure(f"the program was still running {TIMEOUT:.0f} s after {after}") from None
+            raise Failure(f"the program was still running {timeout:.0f} s after {after}") from None
 
     def _check_running(self):
         check(self.process.poll() is None, f"the program ended (exit code {self.process.poll()})")
@@ -90,10 +91,10 @@ class Program:
         return [self.desktop.title(window) for window in self.desktop.windows_of(self.pid)
                 if x_windows.is_shown(window)]
 
-    def wait_main_window(self):
+    def wait_main_window(self, timeout=TIMEOUT):
         """Waits until the main window is shown and gives it the input focus."""
         poll(f"the main window {TITLE!r} to be shown (seen: the titles of the program's shown windows)",
-             self.shown_titles, lambda titles: TITLE in titles)
+             self.shown_titles, lambda titles: TITLE in titles, timeout=timeout)
         window = self.main_window()
         self.desktop.focus(window)
         return window

@@ -1,0 +1,56 @@
+"""The real program under valgrind's memcheck: started and shown, a word looked up and
+its entry copied with F1, then closed from the title bar. An invalid read or write, a use
+of an uninitialised value or a definite leak has valgrind end it with exit code 99
+instead of the program's 0. Valgrind writes its report to the program's stderr."""
+
+import os
+import re
+import shutil
+
+from checks import check, poll, step
+from desktop import run_test
+from dictionary_fixture import entry_copy
+
+SUPPRESSIONS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "valgrind.supp"))
+VALGRIND_ERROR_EXIT_CODE = 99
+VALGRIND = ["valgrind", "--tool=memcheck", f"--error-exitcode={VALGRIND_ERROR_EXIT_CODE}", "--leak-check=full",
+            "--errors-for-leak-kinds=definite", "--show-leak-kinds=definite", "--track-origins=no",
+            "--num-callers=30", f"--suppressions={SUPPRESSIONS}"]
+# Under valgrind the program starts and ends some tens of times slower than without.
+SLOW_TIMEOUT = 90.0
+
+
+def valgrind_summary(report):
+    """The lines of valgrind's closing summary: the heap, the leaks, the errors."""
+    return [line.split("== ", 1)[1].strip() for line in report.splitlines()
+            if re.match(r"==\d+== +(in use at exit|total heap usage|definitely lost|indirectly lost|possibly lost"
+                        r"|still reachable|suppressed|ERROR SUMMARY|All heap blocks were freed)", line)]
+
+
+def test(desktop, executable):
+    check(shutil.which("valgrind"), "missing tool: valgrind (Debian package valgrind)")
+    program = desktop.start(executable, wrapper=VALGRIND)
+    poll("the program's first results on the screen (darvelio-first-results on stderr)", program.startup_reports,
+         timeout=SLOW_TIMEOUT)
+    program.wait_main_window(timeout=SLOW_TIMEOUT)
+
+    step("look up a word and copy its entry with F1")
+    desktop.type("hund")
+    program.copied_by("F1", entry_copy("hundo ;Hund"))
+
+    step("close the window from its title bar")
+    desktop.send_protocol_message(program.main_window(), "WM_DELETE_WINDOW", 0)
+    code = program.wait_exit("closing the window", timeout=SLOW_TIMEOUT)
+    summary = valgrind_summary(program.stderr())
+    for line in summary:
+        step(f"valgrind: {line}")
+    check(code != VALGRIND_ERROR_EXIT_CODE, "valgrind found errors (exit code 99); its report is above")
+    check(code == 0, f"exit code {code} after closing the window, expected 0")
+    check(any(line.startswith("ERROR SUMMARY: 0 errors") for line in summary),
+          f"valgrind's summary has no \"ERROR SUMMARY: 0 errors\": {summary}")
+    check(any(line.startswith(("definitely lost: 0 bytes", "All heap blocks were freed")) for line in summary),
+          f"valgrind reports definite leaks: {summary}")
+
+
+if __name__ == "__main__":
+    run_test(test)
