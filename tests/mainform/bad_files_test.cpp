@@ -19,6 +19,7 @@ using darvelio::EntryFields;
 using darvelio::WordList;
 using darvelio::testing::BadDataFile;
 using darvelio::testing::BadDataFiles;
+using darvelio::testing::MainWindowFixture;
 using darvelio::testing::ModalBoxAnswerer;
 using darvelio::testing::Placement;
 
@@ -33,58 +34,6 @@ QString ClipboardText()
 {
     return QGuiApplication::clipboard()->text();
 }
-
-// The main window started on one bad data file and the fixture's good file for the
-// other list, in a fresh directory. MainWindowFixture takes the files as text, so the
-// files that are no text, or no file at all, are placed here.
-class BadFileWindow {
-public:
-    BadFileWindow(const BadDataFile& bad, bool badIsGerman)
-        : errorBox_("darvelio", [] {})  // the boxes are answered with OK
-    {
-        using darvelio::testing::kEsperantoFile;
-        using darvelio::testing::kGermanFile;
-        badPath_ = PlaceFile(bad, directory_, badIsGerman ? darvelio::kGermanFileName : darvelio::kEsperantoFileName);
-        directory_.Write(badIsGerman ? darvelio::kEsperantoFileName : darvelio::kGermanFileName,
-                         badIsGerman ? kEsperantoFile : kGermanFile);
-        form_ = darvelio::StartMainWindow(
-            {{}, true, std::make_shared<darvelio::BackgroundListLoad>(directory_.DirectoryWithDelimiter())}, errorBox_);
-    }
-
-    darvelio::TFmainform& Form() { return *form_; }
-    Ui::TFmainform& Ui() { return form_->Layout(); }
-    const std::string& BadPath() const { return badPath_; }
-
-    void ShowActive()
-    {
-        QSignalSpy lookups(&form_->WaitSearch(), &QTimer::timeout);
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        if (form_->WaitSearch().isActive())
-            QVERIFY(lookups.wait(5000));
-    }
-
-    // Types into the search box and waits for the lookup after the pause.
-    void Type(const QString& text)
-    {
-        QSignalSpy lookups(&form_->WaitSearch(), &QTimer::timeout);
-        QTest::keyClicks(Ui().SearchWord, text);
-        QVERIFY(lookups.wait(5000));
-    }
-
-    void Key(int key)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : form_.get(), static_cast<Qt::Key>(key));
-    }
-
-private:
-    darvelio::testing::TempDirectory directory_;
-    std::string badPath_;
-    darvelio::ErrorBox errorBox_;
-    std::unique_ptr<darvelio::TFmainform> form_;
-};
 
 std::vector<std::string_view> LinesOf(const WordList& list)
 {
@@ -127,7 +76,7 @@ struct ListOnScreen {
     int copyKey;
 };
 
-std::array<ListOnScreen, 2> ListsOnScreen(BadFileWindow& window)
+std::array<ListOnScreen, 2> ListsOnScreen(MainWindowFixture& window)
 {
     const darvelio::LookupState& state = window.Form().State();
     Ui::TFmainform& ui = window.Ui();
@@ -137,7 +86,7 @@ std::array<ListOnScreen, 2> ListsOnScreen(BadFileWindow& window)
 
 // A result window shows the current entry of its list in row 2 and its translation in
 // the memo; for an empty list six empty rows, an empty memo and position 0 or -1.
-void ExpectResultWindows(BadFileWindow& window, ShownTexts& texts, const QString& after)
+void ExpectResultWindows(MainWindowFixture& window, ShownTexts& texts, const QString& after)
 {
     for (const ListOnScreen& shown : ListsOnScreen(window)) {
         const QString position = QString("after %1: position %2").arg(after).arg(shown.position);
@@ -160,7 +109,7 @@ void ExpectResultWindows(BadFileWindow& window, ShownTexts& texts, const QString
 // F1 and F2 copy the row text shown in row 2, "= " and the translation of the current
 // entry; from an empty list they leave the clipboard as it was. goodCopy is what the
 // list of the good file gives, when that was loaded.
-void ExpectCopies(BadFileWindow& window, ShownTexts& texts, bool badIsGerman, const QString& goodCopy)
+void ExpectCopies(MainWindowFixture& window, ShownTexts& texts, bool badIsGerman, const QString& goodCopy)
 {
     for (const ListOnScreen& shown : ListsOnScreen(window)) {
         QGuiApplication::clipboard()->setText("before");
@@ -215,12 +164,18 @@ void BadFilesTest::windowGoesOnWithTheBadFile()
         QSKIP("root reads a file without read permission; the dictionary tests run this case as nobody");
 
     const ModalBoxAnswerer answerer(QMessageBox::Ok);
-    BadFileWindow window(bad, badIsGerman);
+    // The bad file for one list, the fixture's good file for the other.
+    std::string badPath;
+    MainWindowFixture window([&](const darvelio::testing::TempDirectory& directory) {
+        badPath = PlaceFile(bad, directory, badIsGerman ? darvelio::kGermanFileName : darvelio::kEsperantoFileName);
+        directory.Write(badIsGerman ? darvelio::kEsperantoFileName : darvelio::kGermanFileName,
+                        badIsGerman ? darvelio::testing::kEsperantoFile : darvelio::testing::kGermanFile);
+    });
     const std::size_t boxes = bad.error ? 1 : 0;
     QCOMPARE(answerer.Boxes().size(), boxes);
     if (bad.error) {
         QCOMPARE(answerer.Boxes().front().text,
-                 "Unable to open file \"" + QString::fromStdString(window.BadPath()) + "\": " +
+                 "Unable to open file \"" + QString::fromStdString(badPath) + "\": " +
                      QString::fromLocal8Bit(std::strerror(bad.error)) +
                      ".\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
     }
@@ -243,7 +198,7 @@ void BadFilesTest::windowGoesOnWithTheBadFile()
         return;
     // "domo" is the fifth entry of the good Esperanto list, and falls on Haus, the
     // fifth of the good German list.
-    window.Type("domo");
+    window.Search("domo");
     ExpectResultWindows(window, texts, "typing");
     if (QTest::currentTestFailed())
         return;

@@ -60,12 +60,22 @@ ModalBoxAnswerer::~ModalBoxAnswerer() = default;
 
 MainWindowFixture::MainWindowFixture(QStringList arguments, bool trayAvailable, std::optional<const char*> germanFile,
                                      std::optional<const char*> esperantoFile)
+    : MainWindowFixture(
+          [&](const TempDirectory& directory) {
+              if (germanFile)
+                  directory.Write("deutsch.txt", *germanFile);
+              if (esperantoFile)
+                  directory.Write("esperanto.txt", *esperantoFile);
+          },
+          std::move(arguments), trayAvailable)
+{
+}
+
+MainWindowFixture::MainWindowFixture(const std::function<void(const TempDirectory&)>& placeFiles,
+                                     QStringList arguments, bool trayAvailable)
     : errorBox_("darvelio", [this] { abortChosen_ = true; })
 {
-    if (germanFile)
-        directory_.Write("deutsch.txt", *germanFile);
-    if (esperantoFile)
-        directory_.Write("esperanto.txt", *esperantoFile);
+    placeFiles(directory_);
     form_ = StartMainWindow(
         {arguments, trayAvailable, std::make_shared<BackgroundListLoad>(directory_.DirectoryWithDelimiter())}, errorBox_);
 }
@@ -77,14 +87,14 @@ void MainWindowFixture::ShowActive()
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     if (form_->WaitSearch().isActive())
-        QVERIFY(lookups.wait(2000));
+        QVERIFY(lookups.wait(5000));
 }
 
 void MainWindowFixture::Search(const QString& text)
 {
     QSignalSpy lookups(&form_->WaitSearch(), &QTimer::timeout);
     Ui().SearchWord->setText(text);
-    QVERIFY(lookups.wait(2000));
+    QVERIFY(lookups.wait(5000));
 }
 
 void MainWindowFixture::Key(int key, Qt::KeyboardModifiers modifiers)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,9 @@ public:
     explicit MainWindowFixture(QStringList arguments = {}, bool trayAvailable = true,
                                std::optional<const char*> germanFile = kGermanFile,
                                std::optional<const char*> esperantoFile = kEsperantoFile);
+    // The same on whatever placeFiles puts into the directory.
+    explicit MainWindowFixture(const std::function<void(const TempDirectory&)>& placeFiles,
+                               QStringList arguments = {}, bool trayAvailable = true);
 
     TFmainform& Form() { return *form_; }
     Ui::TFmainform& Ui() { return form_->Layout(); }
