@@ -12,8 +12,7 @@ std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBo
     std::vector<std::string> arguments;
     for (const QString& argument : options.arguments)
         arguments.push_back(argument.toStdString());
-    // Hidden in a tray that isn't there would leave the program running unseen.
-    const bool startHidden = HasHideOption(arguments) && options.trayAvailable;
+    const bool startHidden = StartsHidden(arguments, options.trayAvailable);
 
     auto form = std::make_unique<TFmainform>(options.trayAvailable, options.lists, errorBox);
     form->Guarded([&] { form->FormCreate(); });

@@ -38,4 +38,9 @@ TrayMenuStates TrayMenuStatesFor(bool windowShown)
     return {!windowShown, windowShown};
 }
 
+bool StartsHidden(const std::vector<std::string>& arguments, bool trayAvailable)
+{
+    return trayAvailable && HasHideOption(arguments);
+}
+
 }  // namespace darvelio

@@ -22,6 +22,10 @@ WindowSize ApplySizeRule(WindowSize size);
 // "--hide=<anything>", letter case exact.
 bool HasHideOption(const std::vector<std::string>& arguments);
 
+// Whether the program starts in the tray: asked to, and there is a tray to live in;
+// without one it would run unseen.
+bool StartsHidden(const std::vector<std::string>& arguments, bool trayAvailable);
+
 struct TrayMenuStates {
     bool showEnabled;
     bool hideEnabled;

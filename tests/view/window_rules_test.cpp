@@ -64,6 +64,10 @@ TEST(HasHideOption, LooksAtEveryArgument)
     EXPECT_TRUE(HasHideOption({"-x", "file.txt", "--hide=yes"}));
     EXPECT_TRUE(HasHideOption({"hide", "-hide", "/hide"}));
     EXPECT_FALSE(HasHideOption({"hide", "/hide", "-Hide", "-hide=1", "---hide"}));
+    // Without a tray the window is shown all the same.
+    EXPECT_TRUE(StartsHidden({"-hide"}, true));
+    EXPECT_FALSE(StartsHidden({"-hide"}, false));
+    EXPECT_FALSE(StartsHidden({"hide"}, true));
 }
 
 TEST(TrayMenuStatesFor, OffersOnlyTheOtherState)
