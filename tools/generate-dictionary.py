@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""Writes the bundled dictionary, data/deutsch.txt and data/esperanto.txt, from the
+pairs in data/source/*.txt.
+
+Source lines (the left side is always German, the right side always Esperanto):
+
+    # comment                 ignored, as are empty lines
+    Hund = hundo              a pair: "Hund ;hundo" and "hundo ;Hund"
+    Schloss = kastelo [Burg]  a pair with a sense hint, shown as "(Burg)" after the gloss
+    ist > estas (→ sein)      one way, German headword only: "ist ;estas (→ sein)"
+    mich (→ mi) < min         one way, Esperanto headword only: "min ;mich (→ mi)"
+
+All glosses of one headword are merged into one line in the order they first appear
+(files in name order, then line order); a repeated gloss is dropped, and so is a hint
+that equals another gloss of the same entry.
+
+    python3 tools/generate-dictionary.py            write both files
+    python3 tools/generate-dictionary.py --check    write nothing; exit 1 if they differ
+"""
+
+import argparse
+import os
+import pathlib
+import re
+import sys
+import unicodedata
+
+REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
+OUTPUT_NAMES = ("deutsch.txt", "esperanto.txt")
+OPERATORS = (" = ", " > ", " < ")
+# Esperanto letters are written in x-notation throughout the data.
+SUPERSIGNS = set("ĉĝĥĵŝŭĈĜĤĴŜŬ")
+HINT = re.compile(r"^(?P<word>.*?) \[(?P<hint>[^\[\]]*)\]$")
+
+
+class SourceError(Exception):
+    pass
+
+
+def check_text(text):
+    """Faults that make a word unusable on either side of a pair."""
+    if not text:
+        raise SourceError("empty side")
+    if text != text.strip(" "):
+        raise SourceError(f"blank at the start or end of {text!r}")
+    if "  " in text:
+        raise SourceError(f"double blank in {text!r}")
+    if "[" in text or "]" in text:
+        raise SourceError(f"stray bracket in {text!r} (a hint is one [..] at the end of the line)")
+
+
+def parse_line(line):
+    """One source line as (operator, german, esperanto, hint), or None for comments and
+    empty lines. Raises SourceError for a malformed line."""
+    if "\t" in line:
+        raise SourceError("tab in the line")
+    if " ;" in line:
+        raise SourceError('" ;" in the line (it separates headword and gloss in the generated files)')
+    letters = sorted(SUPERSIGNS.intersection(line))
+    if letters:
+        raise SourceError(f"{''.join(letters)} in the line: write Esperanto in x-notation (cx, gx, hx, jx, sx, ux)")
+    if "\r" in line:
+        raise SourceError("carriage return in the line (the source uses LF line ends)")
+    if not line.strip() or line.lstrip().startswith("#"):
+        return None
+    found = [(line.find(op), op) for op in OPERATORS if op in line]
+    if not found:
+        raise SourceError('no " = ", " > " or " < " between the German and the Esperanto side')
+    total = sum(line.count(op) for op in OPERATORS)
+    if total > 1:
+        raise SourceError('more than one " = ", " > " or " < " in the line')
+    position, operator = found[0]
+    german = line[:position]
+    esperanto = line[position + len(operator):]
+    hint = None
+    match = HINT.match(esperanto)
+    if match:
+        esperanto, hint = match.group("word"), match.group("hint")
+        if not hint or hint != hint.strip(" "):
+            raise SourceError(f"empty hint or blank inside its brackets: [{hint}]")
+    for text in (german, esperanto):
+        check_text(text)
+    return operator.strip(), german, esperanto, hint
+
+
+class Side:
+    """The entries of one generated file: headword -> glosses with their hints, in order."""
+
+    def __init__(self):
+        self.entries = {}
+
+    def add(self, headword, gloss, hint):
+        glosses = self.entries.setdefault(headword, {})
+        # The first occurrence of a gloss decides its place and its hint.
+        glosses.setdefault(gloss, hint)
+
+    def lines(self):
+        result = []
+        for headword, glosses in self.entries.items():
+            shown = []
+            for gloss, hint in glosses.items():
+                if hint is not None and hint != gloss and hint not in glosses:
+                    shown.append(f"{gloss} ({hint})")
+                else:
+                    shown.append(gloss)
+            result.append(f"{headword} ;{', '.join(shown)}")
+        result.sort(key=sort_key)
+        return result
+
+
+FOLDS = str.maketrans({"ä": "a", "ö": "o", "ü": "u", "ß": "ss"})
+
+
+def sort_key(line):
+    """Case-insensitive with umlauts folded to their base letters; the line decides ties,
+    so the order never depends on the order of the source."""
+    folded = unicodedata.normalize("NFC", line).casefold().translate(FOLDS)
+    return folded, line
+
+
+def shown_path(path):
+    """The path relative to the working directory where that is shorter, for messages."""
+    relative = os.path.relpath(path)
+    return relative if len(relative) < len(str(path)) else str(path)
+
+
+def read_sources(source_directory):
+    """Both sides from every source file in name order, and the list of faults."""
+    deutsch, esperanto = Side(), Side()
+    errors = []
+    files = sorted(source_directory.glob("*.txt"))
+    if not files:
+        errors.append(f"{source_directory}: no source files (*.txt)")
+    for path in files:
+        data = path.read_bytes()
+        path = shown_path(path)
+        if data.startswith(b"\xef\xbb\xbf"):
+            errors.append(f"{path}:1: byte-order mark (the source is UTF-8 without one)")
+            data = data[3:]
+        try:
+            text = data.decode("utf-8")
+        except UnicodeDecodeError as error:
+            line = data[: error.start].count(b"\n") + 1
+            errors.append(f"{path}:{line}: not UTF-8")
+            continue
+        for number, line in enumerate(text.split("\n"), start=1):
+            try:
+                parsed = parse_line(line)
+            except SourceError as error:
+                errors.append(f"{path}:{number}: {error}")
+                continue
+            if parsed is None:
+                continue
+            operator, german, esperanto_word, hint = parsed
+            if operator in "=>":
+                deutsch.add(german, esperanto_word, hint)
+            if operator in "=<":
+                esperanto.add(esperanto_word, german, hint)
+    return deutsch, esperanto, errors
+
+
+def render(lines):
+    return "".join(line + "\n" for line in lines).encode("utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 if the generated files are not up to date")
+    parser.add_argument("--source", type=pathlib.Path, default=REPOSITORY / "data" / "source",
+                        help="directory of the source files (default: data/source)")
+    parser.add_argument("--output", type=pathlib.Path, default=REPOSITORY / "data",
+                        help="directory of deutsch.txt and esperanto.txt (default: data)")
+    arguments = parser.parse_args()
+
+    deutsch, esperanto, errors = read_sources(arguments.source)
+    if errors:
+        for error in errors:
+            print(error, file=sys.stderr)
+        print(f"{len(errors)} error(s) in the source; nothing written", file=sys.stderr)
+        return 1
+
+    outputs = {name: render(side.lines()) for name, side in zip(OUTPUT_NAMES, (deutsch, esperanto))}
+    if arguments.check:
+        stale = []
+        for name, content in outputs.items():
+            path = arguments.output / name
+            if not path.is_file() or path.read_bytes() != content:
+                stale.append(shown_path(path))
+        if stale:
+            print(f"{' and '.join(stale)} not up to date with {shown_path(arguments.source)}; "
+                  "run python3 tools/generate-dictionary.py", file=sys.stderr)
+            return 1
+        return 0
+
+    for name, content in outputs.items():
+        path = arguments.output / name
+        if not path.is_file() or path.read_bytes() != content:
+            path.write_bytes(content)
+        print(f"{shown_path(path)}: {len(content.splitlines())} entries")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
