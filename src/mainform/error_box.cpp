@@ -18,7 +18,7 @@ ErrorBox::ErrorBox(std::string title, std::function<void()> abortProgram)
 void ErrorBox::Report(const std::string& message)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
-                    QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok | QMessageBox::Abort);
+                    QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok | QMessageBox::Abort, owner_);
     box.setObjectName("ErrorBox");
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);

@@ -15,12 +15,15 @@ public:
     explicit ErrorBox(std::string title, std::function<void()> abortProgram = EndProgramNow);
 
     void Report(const std::string& message);
+    // The window the box belongs to and is placed over; none before it exists.
+    void SetOwner(QWidget* owner) { owner_ = owner; }
 
     static void EndProgramNow();
 
 private:
     std::string title_;
     std::function<void()> abortProgram_;
+    QWidget* owner_ = nullptr;
 };
 
 }  // namespace darvelio

@@ -2,16 +2,42 @@
 #include <QSystemTrayIcon>
 
 #include <clocale>
+#include <cstdio>
 #include <memory>
 
 #include "dictionary/program_directory.h"
 #include "mainform/error_box.h"
 #include "mainform/star_icon.h"
 #include "mainform/start_up.h"
+#include "view/command_line.h"
 #include "view/program_texts.h"
+
+namespace {
+
+// Answers --version and --help on standard output; false when neither was asked.
+bool AnsweredInformationRequest(int argc, char* argv[])
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    switch (darvelio::RequestedInformation(arguments)) {
+    case darvelio::InformationRequest::None:
+        return false;
+    case darvelio::InformationRequest::Version:
+        std::fputs(darvelio::VersionText().c_str(), stdout);
+        return true;
+    case darvelio::InformationRequest::Help:
+        std::fputs(darvelio::HelpText(darvelio::ApplicationTitle(argv[0])).c_str(), stdout);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    if (AnsweredInformationRequest(argc, argv))
+        return 0;
+
     // The dictionary loads while the platform starts; error texts are in the user's language.
     std::setlocale(LC_ALL, "");
     const std::string executable = darvelio::RunningExecutablePath();

@@ -9,15 +9,16 @@
 
 namespace darvelio {
 
-// Creates the main window and prepares it as the program starts: the word lists
-// loaded (an error shown in the error box), the tray menu set for a hidden start,
-// the fonts and row heights applied, and the window shown unless started hidden
-// with a tray to live in.
 struct StartOptions {
     QStringList arguments;  // those left after the platform took its own
     bool trayAvailable = false;
     std::shared_ptr<BackgroundListLoad> lists;  // started as early as possible
 };
+
+// Creates the main window and prepares it as the program starts, in this order: the
+// window with its tray icon and running search timer, the word lists taken (an error
+// shown in the error box), the tray menu set for a hidden start, the start-up fonts
+// and row heights, and the window shown unless it starts in the tray.
 std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBox& errorBox);
 
 }  // namespace darvelio

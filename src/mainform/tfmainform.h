@@ -9,11 +9,6 @@
 #include "view/key_commands.h"
 #include "view/lookup_state.h"
 
-class QAction;
-class QMenu;
-class QSystemTrayIcon;
-class QTableWidget;
-class QPlainTextEdit;
 class QTimer;
 
 namespace Ui {
@@ -22,22 +17,30 @@ class TFmainform;
 
 namespace darvelio {
 
-struct ResultWindowContent;
+class KeyPreview;
+class TrayIcon;
 
-// The dictionary window: the search box, both result windows, the tray icon with its
-// menu and the search timer. Each handler reads the widgets, asks view/ what to do and
-// writes the widgets; an error leaving a handler goes to the error box.
+// The dictionary window Fmainform with its handlers. Each handler reads the widgets,
+// asks view/ what to do and writes the widgets; an error leaving a handler goes to the
+// error box. Its controls carry the names of the layout (SearchWord, GridEspa,
+// MemoDeut …), the search timer is WaitSearch, the tray icon with its menu is a
+// TrayIcon.
 class TFmainform : public QWidget {
     Q_OBJECT
 
 public:
-    // Without a system tray the window never hides to it.
+    // Reads the stored layout, puts the tray icon into the tray (if there is one) and
+    // starts the search timer. The word lists come from lists, taken by FormCreate.
     TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> lists, ErrorBox& errorBox);
     ~TFmainform() override;
 
     void FormCreate();
-    void ShowWords();
+    // The text heights and row heights that the program runs with.
+    void ApplyStartUpMetrics();
+    TrayIcon& Tray() { return *tray_; }
+    const LookupState& State() const { return state_; }
 
+    void ShowWords();
     void SearchWordChange();
     void WaitSearchTimer();
     // True when the key was taken and goes no further.
@@ -50,15 +53,6 @@ public:
     void TrayMenuHideClick();
     void TrayMenuAboutClick();
     void TrayMenuQuitClick();
-
-    bool TrayAvailable() const { return trayAvailable_; }
-    const LookupState& State() const { return state_; }
-    Ui::TFmainform& Layout() { return *ui_; }
-    QTimer& WaitSearch() { return *waitSearch_; }
-    QSystemTrayIcon& TrayIcon() { return *trayIcon_; }
-    QMenu& TrayMenu() { return *trayMenu_; }
-    QAction& TrayMenuShow() { return *trayMenuShow_; }
-    QAction& TrayMenuHide() { return *trayMenuHide_; }
 
     // Runs a handler; an error leaving it is shown in the error box.
     template <typename Handler>
@@ -83,23 +77,18 @@ private:
     void FormResize(QSize newSize);
     void ShowWindow();
     void HideWindow();
-    void SetTrayMenuStates(bool windowShown);
-    void CenterOnDesktop();
-    void BuildTray();
-    QWidget* FirstKeyReceiver();
-    static void PrepareRowList(QTableWidget& grid);
-    static void ShowResult(const ResultWindowContent& content, QTableWidget& grid, QPlainTextEdit& memo);
+    void CopySelectedEntry(EntryCopy which);
+    // Connects a signal to a handler that runs guarded.
+    template <typename Sender, typename Signal>
+    void Bind(Sender* sender, Signal signal, void (TFmainform::*handler)());
 
     std::unique_ptr<Ui::TFmainform> ui_;
     ErrorBox& errorBox_;
-    const bool trayAvailable_;
     std::shared_ptr<BackgroundListLoad> listLoad_;
     LookupState state_;
-    QTimer* waitSearch_ = nullptr;
-    QSystemTrayIcon* trayIcon_ = nullptr;
-    QMenu* trayMenu_ = nullptr;
-    QAction* trayMenuShow_ = nullptr;
-    QAction* trayMenuHide_ = nullptr;
+    QTimer* waitSearch_;
+    TrayIcon* tray_;
+    KeyPreview* keyPreview_;
 };
 
 }  // namespace darvelio

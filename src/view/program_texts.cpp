@@ -1,6 +1,30 @@
 #include "view/program_texts.h"
 
+#include "program_info.h"
+
 namespace darvelio {
+
+std::string WindowTitle()
+{
+    std::string title = "Darvelio ";
+    title.append(kProgramShortVersion);
+    title += " - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro";
+    return title;
+}
+
+std::string AboutText(std::string_view webAddress)
+{
+    std::string text =
+        "\"Darvelio\" ist ein Freeware-Deutsch-Esperanto-Wörterbuch von Brelund. "
+        "Die aktuelle Programmversion findest du immer auf meiner Webseite: ";
+    text.append(webAddress);
+    text += ".\r\n\r\n"
+            "\"Darvelio\" estas senpaga germana-esperanta-vortaro de Brelund. "
+            "La adreso de mia hejmpaĝo estas: ";
+    text.append(webAddress);
+    text += ". Ĉi tie vi ĉiam trovas la aktualan eldonon.";
+    return text;
+}
 
 std::string ApplicationTitle(std::string_view executablePath)
 {
@@ -26,22 +50,26 @@ std::string ErrorBoxText(std::string_view message)
     return text;
 }
 
-std::string AboutCaption()
+std::string VersionText()
 {
-    return "Über Darvelio / Pri Darvelio";
+    std::string text = "darvelio ";
+    text.append(kProgramVersion);
+    text += '\n';
+    return text;
 }
 
-std::string AboutText(std::string_view webAddress)
+std::string HelpText(std::string_view programName)
 {
-    std::string text =
-        "\"Darvelio\" ist ein Freeware-Deutsch-Esperanto-Wörterbuch von Brelund. "
-        "Die aktuelle Programmversion findest du immer auf meiner Webseite: ";
-    text.append(webAddress);
-    text += ".\r\n\r\n"
-            "\"Darvelio\" estas senpaga germana-esperanta-vortaro de Brelund. "
-            "La adreso de mia hejmpaĝo estas: ";
-    text.append(webAddress);
-    text += ". Ĉi tie vi ĉiam trovas la aktualan eldonon.";
+    std::string text = "Usage: ";
+    text.append(programName);
+    text += " [--hide]\n"
+            "German-Esperanto dictionary: type a word and see where it stands in both word lists.\n"
+            "\n"
+            "  -hide, --hide   start in the system tray without showing the window\n"
+            "  --help          show this help and exit\n"
+            "  --version       show the version and exit\n"
+            "\n"
+            "The word lists deutsch.txt and esperanto.txt are read from the directory of the executable.\n";
     return text;
 }
 

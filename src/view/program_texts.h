@@ -5,6 +5,20 @@
 
 namespace darvelio {
 
+// Every text the window layer shows beyond its stored layout, in the program's two
+// languages: German first, then " / " and Esperanto.
+
+std::string WindowTitle();
+
+inline constexpr std::string_view kTrayMenuShowCaption = "Fenster anzeigen / Vidu fenestron";
+inline constexpr std::string_view kTrayMenuHideCaption = "Fenster verbergen / Kaŝu fenestron";
+// Also the caption of the About box.
+inline constexpr std::string_view kTrayMenuAboutCaption = "Über Darvelio / Pri Darvelio";
+inline constexpr std::string_view kTrayMenuQuitCaption = "Darvelio beenden / Fermu Darvelion";
+
+// Two paragraphs, German then Esperanto, with the author's web address.
+std::string AboutText(std::string_view webAddress);
+
 // The caption of the error box: the executable's file name without extension.
 std::string ApplicationTitle(std::string_view executablePath);
 
@@ -12,8 +26,8 @@ std::string ApplicationTitle(std::string_view executablePath);
 // does not end in one, then the two instructions follow, lines ending in CR LF.
 std::string ErrorBoxText(std::string_view message);
 
-std::string AboutCaption();
-// Two paragraphs, German then Esperanto, with the author's web address.
-std::string AboutText(std::string_view webAddress);
+// What --version and --help print.
+std::string VersionText();
+std::string HelpText(std::string_view programName);
 
 }  // namespace darvelio

@@ -1,13 +1,21 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace darvelio {
 
+// The window's fixed client size.
 inline constexpr int kWindowWidth = 850;
 inline constexpr int kWindowHeight = 520;
+
+// How long the search waits after the last change of the search text.
+inline constexpr int kSearchDelayMilliseconds = 300;
+
+// The text height every control of the window has once the program has started, and
+// the row height of both lists, in pixels.
+inline constexpr int kStartUpFontPixels = 16;
+inline constexpr int kListRowPixels = 22;
 
 struct WindowSize {
     int width;
@@ -18,10 +26,6 @@ struct WindowSize {
 // The height is always 520 and the width at least 850.
 WindowSize ApplySizeRule(WindowSize size);
 
-// True when one argument (program path not included) is "-hide", "--hide" or
-// "--hide=<anything>", letter case exact.
-bool HasHideOption(const std::vector<std::string>& arguments);
-
 // Whether the program starts in the tray: asked to, and there is a tray to live in;
 // without one it would run unseen.
 bool StartsHidden(const std::vector<std::string>& arguments, bool trayAvailable);
@@ -30,6 +34,7 @@ struct TrayMenuStates {
     bool showEnabled;
     bool hideEnabled;
 };
+// The tray menu offers to show a hidden window and to hide a shown one.
 TrayMenuStates TrayMenuStatesFor(bool windowShown);
 
 }  // namespace darvelio

@@ -9,7 +9,8 @@ import x_windows
 from checks import TIMEOUT, Failure, check, poll, step
 from dictionary_fixture import ESPERANTO, GERMAN, file_text
 
-TITLE = "Darvelio 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro"
+# The build tells the version the title shows.
+TITLE = f"Darvelio {os.environ['DARVELIO_SHORT_VERSION']} - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro"
 
 
 class Program:

@@ -12,6 +12,8 @@ WIDTH, HEIGHT = 850, 520
 OUTSIDE_RESIZES = [
     ((900, 600), (900, 520)),
     ((700, 520), (850, 520)),
+    # The fixed size is already what the rule gives: the window must still go back.
+    ((700, 700), (850, 520)),
 ]
 
 

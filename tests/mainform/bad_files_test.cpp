@@ -79,7 +79,7 @@ struct ListOnScreen {
 std::array<ListOnScreen, 2> ListsOnScreen(MainWindowFixture& window)
 {
     const darvelio::LookupState& state = window.Form().State();
-    Ui::TFmainform& ui = window.Ui();
+    const darvelio::testing::Controls& ui = window.Ui();
     return {ListOnScreen{*state.lists.espa, state.indexEspa, *ui.GridEspa, *ui.MemoDeut, Qt::Key_F1},
             ListOnScreen{*state.lists.deut, state.indexDeut, *ui.GridDeut, *ui.MemoEspa, Qt::Key_F2}};
 }

@@ -19,6 +19,16 @@ struct ModalBoxAnswerer::Poller {
 
 namespace {
 
+// A control the tests rely on; its absence is a fault of the window, not of a test.
+template <typename Control>
+Control* Named(const QObject& parent, const char* name)
+{
+    auto* control = parent.findChild<Control*>(name);
+    if (!control)
+        qFatal("the window has no %s named %s", Control::staticMetaObject.className(), name);
+    return control;
+}
+
 QMessageBox* OpenMessageBox()
 {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -78,21 +88,47 @@ MainWindowFixture::MainWindowFixture(const std::function<void(const TempDirector
     placeFiles(directory_);
     form_ = StartMainWindow(
         {arguments, trayAvailable, std::make_shared<BackgroundListLoad>(directory_.DirectoryWithDelimiter())}, errorBox_);
+    const QObject& form = *form_;
+    controls_ = {Named<QLabel>(form, "LabelFrage"),          Named<QLineEdit>(form, "SearchWord"),
+                 Named<QGroupBox>(form, "GroupEspDeu"),      Named<QPlainTextEdit>(form, "MemoDeut"),
+                 Named<QTableWidget>(form, "GridEspa"),      Named<QGroupBox>(form, "GroupDeuEsp"),
+                 Named<QPlainTextEdit>(form, "MemoEspa"),    Named<QTableWidget>(form, "GridDeut"),
+                 Named<QPlainTextEdit>(form, "MemoAnleitung")};
+}
+
+QTimer& MainWindowFixture::WaitSearch() const
+{
+    return *Named<QTimer>(*form_, "WaitSearch");
+}
+
+QSystemTrayIcon& MainWindowFixture::TrayIcon() const
+{
+    return *Named<QSystemTrayIcon>(*form_, "TrayIcon");
+}
+
+QMenu& MainWindowFixture::TrayMenu() const
+{
+    return *Named<QMenu>(*form_, "TrayMenu");
+}
+
+QAction& MainWindowFixture::TrayMenuItem(const char* name) const
+{
+    return *Named<QAction>(TrayMenu(), name);
 }
 
 void MainWindowFixture::ShowActive()
 {
-    QSignalSpy lookups(&form_->WaitSearch(), &QTimer::timeout);
+    QSignalSpy lookups(&WaitSearch(), &QTimer::timeout);
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    if (form_->WaitSearch().isActive())
+    if (WaitSearch().isActive())
         QVERIFY(lookups.wait(5000));
 }
 
 void MainWindowFixture::Search(const QString& text)
 {
-    QSignalSpy lookups(&form_->WaitSearch(), &QTimer::timeout);
+    QSignalSpy lookups(&WaitSearch(), &QTimer::timeout);
     Ui().SearchWord->setText(text);
     QVERIFY(lookups.wait(5000));
 }

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSystemTrayIcon>
+#include <QTableWidget>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +21,6 @@
 #include "mainform/start_up.h"
 #include "mainform/tfmainform.h"
 #include "support/temp_directory.h"
-#include "ui_mainform.h"
 
 namespace darvelio::testing {
 
@@ -45,6 +53,19 @@ private:
     std::unique_ptr<Poller> poller_;
 };
 
+// The window's controls, found by their names as a reader of the layout knows them.
+struct Controls {
+    QLabel* LabelFrage;
+    QLineEdit* SearchWord;
+    QGroupBox* GroupEspDeu;
+    QPlainTextEdit* MemoDeut;
+    QTableWidget* GridEspa;
+    QGroupBox* GroupDeuEsp;
+    QPlainTextEdit* MemoEspa;
+    QTableWidget* GridDeut;
+    QPlainTextEdit* MemoAnleitung;
+};
+
 // The main window started on fixture files in a fresh directory; a file given as
 // nullopt is missing.
 class MainWindowFixture {
@@ -57,7 +78,12 @@ public:
                                QStringList arguments = {}, bool trayAvailable = true);
 
     TFmainform& Form() { return *form_; }
-    Ui::TFmainform& Ui() { return form_->Layout(); }
+    const Controls& Ui() const { return controls_; }
+    QTimer& WaitSearch() const;
+    QSystemTrayIcon& TrayIcon() const;
+    QMenu& TrayMenu() const;
+    // TrayMenuShow, TrayMenuHide, TrayMenuAbout or TrayMenuQuit.
+    QAction& TrayMenuItem(const char* name) const;
     bool AbortChosen() const { return abortChosen_; }
 
     // Shows the window, makes it active and waits for the first lookup.
@@ -73,6 +99,7 @@ private:
     bool abortChosen_ = false;
     ErrorBox errorBox_;
     std::unique_ptr<TFmainform> form_;
+    Controls controls_{};
 };
 
 }  // namespace darvelio::testing

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
-#include <QResizeEvent>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "main_window_fixture.h"
+#include "program_info.h"
 #include "view/program_texts.h"
 
 using darvelio::testing::MainWindowFixture;
@@ -70,7 +71,8 @@ void MainFormTest::startUpSetsLayoutFontsAndRowHeights()
     MainWindowFixture fixture;
     auto& ui = fixture.Ui();
     QCOMPARE(fixture.Form().windowTitle(),
-             QString::fromUtf8("Darvelio 1.1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro"));
+             QString::fromUtf8("Darvelio %1 - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro")
+                 .arg(QString::fromUtf8(darvelio::kProgramShortVersion.data(), darvelio::kProgramShortVersion.size())));
     QCOMPARE(fixture.Form().size(), QSize(850, 520));
     QVERIFY(fixture.Form().isVisible());
     QVERIFY(!(fixture.Form().windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -108,7 +110,7 @@ void MainFormTest::startUpSetsLayoutFontsAndRowHeights()
     QCOMPARE(ui.GroupDeuEsp->geometry(), QRect(6, 341, 837, 168));
     QCOMPARE(ui.MemoAnleitung->geometry(), QRect(6, 3, 840, 109));
     QCOMPARE(ui.LabelFrage->pos(), QPoint(14, 126));
-    QCOMPARE(fixture.Form().WaitSearch().interval(), 300);
+    QCOMPARE(fixture.WaitSearch().interval(), 300);
     QCOMPARE(ui.GroupEspDeu->title(), QString("Esperanto/Esperanta => Deutsch/Germana (F1)"));
     QCOMPARE(ui.GroupDeuEsp->title(), QString("Deutsch/Germana => Esperanto/Esperanta (F2)"));
     QCOMPARE(ui.LabelFrage->text(), QString::fromUtf8("Welches Wort suchst du? / Kiun vorton vi serĉas?"));
@@ -130,7 +132,7 @@ void MainFormTest::instructionsAndTrayMenuTexts()
                  "\"~eg~\" kaj finaĵoj \"~o\"."));
     QStringList captions;
     QStringList names;
-    for (const QAction* item : fixture.Form().TrayMenu().actions()) {
+    for (const QAction* item : fixture.TrayMenu().actions()) {
         captions << item->text();
         names << item->objectName();
     }
@@ -139,8 +141,8 @@ void MainFormTest::instructionsAndTrayMenuTexts()
                                     QString::fromUtf8("Fenster verbergen / Kaŝu fenestron"),
                                     QString::fromUtf8("Über Darvelio / Pri Darvelio"),
                                     QString::fromUtf8("Darvelio beenden / Fermu Darvelion")}));
-    QVERIFY(fixture.Form().TrayIcon().toolTip().isEmpty());
-    QCOMPARE(fixture.Form().TrayIcon().contextMenu(), &fixture.Form().TrayMenu());
+    QVERIFY(fixture.TrayIcon().toolTip().isEmpty());
+    QCOMPARE(fixture.TrayIcon().contextMenu(), &fixture.TrayMenu());
 }
 
 void MainFormTest::hideOption_data()
@@ -164,20 +166,20 @@ void MainFormTest::hideOption()
     QFETCH(bool, startsHidden);
     MainWindowFixture fixture(arguments);
     QCOMPARE(fixture.Form().isVisible(), !startsHidden);
-    QCOMPARE(fixture.Form().TrayMenuShow().isEnabled(), startsHidden);
-    QCOMPARE(fixture.Form().TrayMenuHide().isEnabled(), !startsHidden);
+    QCOMPARE(fixture.TrayMenuItem("TrayMenuShow").isEnabled(), startsHidden);
+    QCOMPARE(fixture.TrayMenuItem("TrayMenuHide").isEnabled(), !startsHidden);
     // Both lists are loaded before the window can first be shown.
     QCOMPARE(fixture.Form().State().lists.countEspa, 10);
     QCOMPARE(fixture.Form().State().lists.countDeut, 6);
     if (startsHidden) {
         // The first lookup runs while hidden; the first tray click shows the results.
-        QSignalSpy lookups(&fixture.Form().WaitSearch(), &QTimer::timeout);
+        QSignalSpy lookups(&fixture.WaitSearch(), &QTimer::timeout);
         QVERIFY(lookups.wait(2000));
         fixture.Form().TrayIconClick();
         QVERIFY(fixture.Form().isVisible());
         QCOMPARE(fixture.Rows(*fixture.Ui().GridEspa), QStringList({"", "", "arbo ", "auxto ", "birdo ", "cxarma "}));
-        QCOMPARE(fixture.Form().TrayMenuShow().isEnabled(), false);
-        QCOMPARE(fixture.Form().TrayMenuHide().isEnabled(), true);
+        QCOMPARE(fixture.TrayMenuItem("TrayMenuShow").isEnabled(), false);
+        QCOMPARE(fixture.TrayMenuItem("TrayMenuHide").isEnabled(), true);
     }
 }
 
@@ -194,7 +196,7 @@ void MainFormTest::typingWithinAPauseLooksUpOnce()
 {
     MainWindowFixture fixture;
     fixture.ShowActive();
-    QSignalSpy lookups(&fixture.Form().WaitSearch(), &QTimer::timeout);
+    QSignalSpy lookups(&fixture.WaitSearch(), &QTimer::timeout);
     QTest::keyClicks(fixture.Ui().SearchWord, "kat", Qt::NoModifier, 60);
     QCOMPARE(lookups.count(), 0);
     QCOMPARE(fixture.SelectedRow(*fixture.Ui().GridEspa), QString("arbo "));
@@ -272,19 +274,19 @@ void MainFormTest::escapeStartsOver()
     MainWindowFixture fixture;
     fixture.ShowActive();
     fixture.Search("pomo");
-    QSignalSpy lookups(&fixture.Form().WaitSearch(), &QTimer::timeout);
+    QSignalSpy lookups(&fixture.WaitSearch(), &QTimer::timeout);
     fixture.Key(Qt::Key_Escape);
     QCOMPARE(fixture.Ui().SearchWord->text(), QString());
     QCOMPARE(fixture.SelectedRow(*fixture.Ui().GridEspa), QString("arbo "));
     QCOMPARE(fixture.SelectedRow(*fixture.Ui().GridDeut), QString::fromUtf8("Änderung "));
-    QVERIFY(fixture.Form().WaitSearch().isActive());
+    QVERIFY(fixture.WaitSearch().isActive());
     QVERIFY(lookups.wait(2000));
 
     // With an empty box no search starts.
     fixture.Key(Qt::Key_Down);
     fixture.Key(Qt::Key_Escape, Qt::ShiftModifier);
     QCOMPARE(fixture.SelectedRow(*fixture.Ui().GridEspa), QString("arbo "));
-    QVERIFY(!fixture.Form().WaitSearch().isActive());
+    QVERIFY(!fixture.WaitSearch().isActive());
 }
 
 void MainFormTest::clipboardCommandsWorkOnTheWholeText()
@@ -308,7 +310,7 @@ void MainFormTest::clipboardCommandsWorkOnTheWholeText()
     fixture.Key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box.text(), QString("hundo"));
     QCOMPARE(box.cursorPosition(), 5);
-    QSignalSpy lookups(&fixture.Form().WaitSearch(), &QTimer::timeout);
+    QSignalSpy lookups(&fixture.WaitSearch(), &QTimer::timeout);
     QVERIFY(lookups.wait(2000));
     QCOMPARE(fixture.SelectedRow(*fixture.Ui().GridEspa), QString("hundo "));
 
@@ -328,7 +330,7 @@ void MainFormTest::pasteWithoutTextChangesNothing()
     QGuiApplication::clipboard()->setMimeData(picture);
     fixture.Key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(fixture.Ui().SearchWord->text(), QString("domo"));
-    QVERIFY(!fixture.Form().WaitSearch().isActive());
+    QVERIFY(!fixture.WaitSearch().isActive());
 }
 
 void MainFormTest::functionKeysCopyTheSelectedEntries()
@@ -387,8 +389,8 @@ void MainFormTest::trayClicksAndMenuKeepStatesConsistent()
     TFmainform& form = fixture.Form();
     const auto expectShown = [&](bool shown) {
         QCOMPARE(form.isVisible(), shown);
-        QCOMPARE(form.TrayMenuShow().isEnabled(), !shown);
-        QCOMPARE(form.TrayMenuHide().isEnabled(), shown);
+        QCOMPARE(fixture.TrayMenuItem("TrayMenuShow").isEnabled(), !shown);
+        QCOMPARE(fixture.TrayMenuItem("TrayMenuHide").isEnabled(), shown);
     };
     form.TrayIconClick();
     expectShown(false);
@@ -407,13 +409,18 @@ void MainFormTest::trayClicksAndMenuKeepStatesConsistent()
 void MainFormTest::sizeRule()
 {
     MainWindowFixture fixture;
+    fixture.ShowActive();
     TFmainform& form = fixture.Form();
-    struct Case { QSize reported; QSize ruled; };
-    const Case cases[] = {{{900, 600}, {900, 520}}, {{700, 520}, {850, 520}}, {{850, 400}, {850, 520}}};
+    // Sizes given from outside, as a window manager would, one after the other. The
+    // last finds the fixed size already where the rule puts it.
+    struct Case { QSize outside; QSize ruled; };
+    const Case cases[] = {
+        {{900, 600}, {900, 520}}, {{700, 520}, {850, 520}}, {{850, 400}, {850, 520}}, {{700, 700}, {850, 520}}};
     for (const Case& c : cases) {
-        QResizeEvent resize(c.reported, form.size());
-        QApplication::sendEvent(&form, &resize);
-        QCOMPARE(form.size(), c.ruled);
+        form.windowHandle()->resize(c.outside);
+        // Delivers the platform's report of the new size to the window.
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(form.size(), c.ruled);
         QCOMPARE(form.minimumSize(), c.ruled);
         QCOMPARE(form.maximumSize(), c.ruled);
     }
@@ -428,11 +435,11 @@ void MainFormTest::aboutBox()
     const auto& box = answerer.Boxes().front();
     QCOMPARE(box.title, QString::fromUtf8("Über Darvelio / Pri Darvelio"));
     QCOMPARE(box.icon, QMessageBox::Information);
-    QCOMPARE(box.text, QString::fromStdString(darvelio::AboutText(DARVELIO_AUTHOR_WEB_ADDRESS)));
+    QCOMPARE(box.text, QString::fromStdString(darvelio::AboutText(darvelio::kAuthorWebAddress)));
     QVERIFY(box.text.startsWith(QString::fromUtf8("\"Darvelio\" ist ein Freeware-Deutsch-Esperanto-Wörterbuch")));
     QVERIFY(box.text.contains("\r\n\r\n\"Darvelio\" estas senpaga"));
     QVERIFY(fixture.Form().isVisible());
-    QVERIFY(!fixture.Form().TrayMenuShow().isEnabled());
+    QVERIFY(!fixture.TrayMenuItem("TrayMenuShow").isEnabled());
 }
 
 void MainFormTest::missingGermanFileShowsTheErrorBoxAndGoesOnWithEmptyLists()

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "program_info.h"
 #include "view/program_texts.h"
 
 namespace darvelio {
@@ -48,7 +49,7 @@ TEST(ErrorBoxText, EndsTheMessageInAFullStopAndAddsTheInstructions)
 // the encoding of either source file.
 TEST(AboutTexts, AreByteExact)
 {
-    EXPECT_EQ(AboutCaption(), "\xC3\x9C" "ber Darvelio / Pri Darvelio");
+    EXPECT_EQ(kTrayMenuAboutCaption, "\xC3\x9C" "ber Darvelio / Pri Darvelio");
     EXPECT_EQ(AboutText("https://example.org/darvelio"),
               "\"Darvelio\" ist ein Freeware-Deutsch-Esperanto-W\xC3\xB6rterbuch von Brelund. "
               "Die aktuelle Programmversion findest du immer auf meiner Webseite: https://example.org/darvelio."
@@ -63,6 +64,15 @@ TEST(AboutTexts, AreByteExact)
               "\"Darvelio\" estas senpaga germana-esperanta-vortaro de Brelund. "
               "La adreso de mia hejmpa\xC4\x9Do estas: x. "
               "\xC4\x88i tie vi \xC4\x89iam trovas la aktualan eldonon.");
+}
+
+TEST(WindowTitle, NamesTheProgramWithItsMajorAndMinorVersion)
+{
+    EXPECT_EQ(WindowTitle(), "Darvelio " + std::string(kProgramShortVersion) +
+                                 " - Deutsch-Esperanto-W\xC3\xB6rterbuch / Germano-Esperanto-Vortaro");
+    EXPECT_TRUE(kProgramVersion.starts_with(std::string(kProgramShortVersion) + "."));
+    EXPECT_EQ(VersionText(), "darvelio " + std::string(kProgramVersion) + "\n");
+    EXPECT_TRUE(HelpText("darvelio").starts_with("Usage: darvelio [--hide]\n"));
 }
 
 }  // namespace

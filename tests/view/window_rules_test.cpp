@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "view/window_rules.h"
 
@@ -26,46 +25,9 @@ TEST(ApplySizeRule, FixesTheHeightAndKeepsTheWidthAtLeast850)
     }
 }
 
-TEST(HasHideOption, AcceptsExactlyTheHideForms)
+TEST(StartsHidden, OnlyWithATrayToLiveIn)
 {
-    struct Case { std::string argument; bool hides; };
-    const Case cases[] = {
-        {"-hide", true},
-        {"--hide", true},
-        {"--hide=", true},
-        {"--hide=no", true},
-        {"--hide=a=b", true},
-        {"hide", false},
-        {"/hide", false},
-        {"-", false},
-        {"--", false},
-        {"", false},
-        {"-Hide", false},
-        {"--HIDE", false},
-        // Only the double-dash form takes a value.
-        {"-hide=1", false},
-        {"-hide=", false},
-        {"---hide", false},
-        {"--=hide", false},
-        {"-hide ", false},
-        {"--hidden", false},
-        {"-hid", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.argument);
-        EXPECT_EQ(HasHideOption({c.argument}), c.hides);
-    }
-}
-
-TEST(HasHideOption, LooksAtEveryArgument)
-{
-    EXPECT_FALSE(HasHideOption({}));
-    EXPECT_TRUE(HasHideOption({"--hide", "extra"}));
-    EXPECT_TRUE(HasHideOption({"-x", "file.txt", "--hide=yes"}));
-    EXPECT_TRUE(HasHideOption({"hide", "-hide", "/hide"}));
-    EXPECT_FALSE(HasHideOption({"hide", "/hide", "-Hide", "-hide=1", "---hide"}));
-    // Without a tray the window is shown all the same.
-    EXPECT_TRUE(StartsHidden({"-hide"}, true));
+    EXPECT_TRUE(StartsHidden({"-x", "--hide=yes"}, true));
     EXPECT_FALSE(StartsHidden({"-hide"}, false));
     EXPECT_FALSE(StartsHidden({"hide"}, true));
 }

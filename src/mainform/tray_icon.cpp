@@ -1,0 +1,57 @@
+#include "mainform/tray_icon.h"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include "view/program_texts.h"
+#include "view/window_rules.h"
+
+namespace darvelio {
+
+namespace {
+
+QAction* AddItem(QMenu& menu, const char* name, std::string_view caption)
+{
+    QAction* item = menu.addAction(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    item->setObjectName(name);
+    return item;
+}
+
+}  // namespace
+
+TrayIcon::TrayIcon(QWidget& window, const QIcon& icon, bool trayAvailable)
+    : QObject(&window),
+      available_(trayAvailable),
+      menu_(new QMenu(&window)),
+      show_(AddItem(*menu_, "TrayMenuShow", kTrayMenuShowCaption)),
+      hide_(AddItem(*menu_, "TrayMenuHide", kTrayMenuHideCaption)),
+      icon_(new QSystemTrayIcon(icon, this))
+{
+    menu_->setObjectName("TrayMenu");
+    connect(show_, &QAction::triggered, this, &TrayIcon::showChosen);
+    connect(hide_, &QAction::triggered, this, &TrayIcon::hideChosen);
+    connect(AddItem(*menu_, "TrayMenuAbout", kTrayMenuAboutCaption), &QAction::triggered, this,
+            &TrayIcon::aboutChosen);
+    connect(AddItem(*menu_, "TrayMenuQuit", kTrayMenuQuitCaption), &QAction::triggered, this, &TrayIcon::quitChosen);
+    // The window is created hidden but about to be shown: the menu starts as for a
+    // shown window.
+    SetWindowShown(true);
+
+    icon_->setObjectName("TrayIcon");
+    icon_->setContextMenu(menu_);
+    connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            emit clicked();
+    });
+    if (available_)
+        icon_->show();
+}
+
+void TrayIcon::SetWindowShown(bool windowShown)
+{
+    const TrayMenuStates states = TrayMenuStatesFor(windowShown);
+    show_->setEnabled(states.showEnabled);
+    hide_->setEnabled(states.hideEnabled);
+}
+
+}  // namespace darvelio
