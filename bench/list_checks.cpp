@@ -27,15 +27,6 @@ std::string Quoted(std::string_view text)
     return quoted;
 }
 
-std::vector<std::string_view> Entries(const WordList& list)
-{
-    std::vector<std::string_view> entries;
-    entries.reserve(static_cast<std::size_t>(list.Count()));
-    for (std::int32_t i = 0; i < list.Count(); ++i)
-        entries.push_back(list.EntryView(i));
-    return entries;
-}
-
 }  // namespace
 
 std::int32_t ReferenceLookUp(const WordList& list, std::int32_t storedCount, std::string_view word)
@@ -54,7 +45,7 @@ void CheckSortOrder(const WordList& list, const std::string& path)
         Fail(error.what());
     }
     std::vector<std::string_view> expected = SplitLines(text);
-    std::vector<std::string_view> actual = Entries(list);
+    std::vector<std::string_view> actual(list.begin(), list.end());
     if (actual.size() != expected.size())
         Fail(path + ": " + std::to_string(actual.size()) + " entries for " +
              std::to_string(expected.size()) + " lines");

@@ -93,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = FileText(bytes);
     const std::vector<std::string_view> lines = Lines(text);
     Require(list.Count() == static_cast<std::int32_t>(lines.size()), "one entry for each line");
-    for (std::int32_t i = 0; i < list.Count(); ++i) {
-        const std::string_view entry = list.EntryView(i);
+    auto line = lines.begin();
+    for (const std::string_view entry : list) {
         Require(entry.find_first_of("\r\n") == std::string_view::npos, "no entry holds a line end");
-        Require(entry == lines[static_cast<std::size_t>(i)], "each entry is its line, byte for byte");
+        Require(entry == *line++, "each entry is its line, byte for byte");
     }
     return 0;
 }

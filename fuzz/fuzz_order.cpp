@@ -26,10 +26,7 @@ constexpr std::size_t kComparedPairs = 64;
 
 std::vector<std::string> Entries(const darvelio::WordList& list)
 {
-    std::vector<std::string> entries;
-    for (std::int32_t i = 0; i < list.Count(); ++i)
-        entries.push_back(list.Entry(i));
-    return entries;
+    return std::vector<std::string>(list.begin(), list.end());
 }
 
 // The first equal entry that the bisection meets, else the number of entries before word.

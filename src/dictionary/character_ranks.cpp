@@ -41,11 +41,18 @@ CharacterRanks RankCharacters(const UCollator* collator)
         UChar text[64];
         UErrorCode itemStatus = U_ZERO_ERROR;
         const int32_t length = uset_getItem(contractions, item, &start, &end, text, 64, &itemStatus);
+        if (U_FAILURE(itemStatus)) {
+            // A contraction that can't be read could hold any character.
+            ucol_close(primary);
+            uset_close(contractions);
+            uset_close(expansions);
+            return CharacterRanks();
+        }
         if (length == 0) {
             for (UChar32 c = start; c <= end && c < static_cast<UChar32>(CharacterRanks::kLimit); ++c)
                 insideContraction[static_cast<std::size_t>(c)] = true;
         }
-        for (int32_t i = 0; i < length && i < 64; ++i) {
+        for (int32_t i = 0; i < length; ++i) {
             if (text[i] < CharacterRanks::kLimit)
                 (i == 0 ? beginsContraction : insideContraction)[text[i]] = true;
         }

@@ -1,13 +1,12 @@
 #include "dictionary/collation.h"
 
-#include "dictionary/character_ranks.h"
-
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <vector>
 #include <cstdlib>
-#include <stdexcept>
+
+#include "dictionary/character_ranks.h"
+#include "dictionary/dictionary_error.h"
 
 #include <unicode/ucol.h>
 
@@ -47,11 +46,16 @@ std::string CollationLocaleFromEnvironment()
 Collation::Collation(const std::string& icuLocale) : locale_(icuLocale)
 {
     UErrorCode status = U_ZERO_ERROR;
+    // A locale ICU doesn't know gives its root collation with a warning, not a failure.
     collator_ = ucol_open(icuLocale.c_str(), &status);
-    if (U_FAILURE(status))
-        throw std::runtime_error("No collation for locale " + icuLocale + ": " + u_errorName(status));
-    ucol_setStrength(collator_, UCOL_SECONDARY);
-    ucol_setAttribute(collator_, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    if (U_SUCCESS(status)) {
+        ucol_setStrength(collator_, UCOL_SECONDARY);
+        ucol_setAttribute(collator_, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    }
+    if (U_FAILURE(status)) {
+        ucol_close(collator_);
+        throw CollationFailed(icuLocale, u_errorName(status));
+    }
     ranks_ = RanksOfLocale(locale_, collator_);
 }
 
@@ -63,7 +67,11 @@ Collation::~Collation()
 int Collation::Compare(std::string_view a, std::string_view b) const
 {
     UErrorCode status = U_ZERO_ERROR;
-    return Sign(ucol_strcollUTF8(collator_, a.data(), IcuLength(a), b.data(), IcuLength(b), &status));
+    const UCollationResult result = ucol_strcollUTF8(collator_, a.data(), IcuLength(a), b.data(), IcuLength(b), &status);
+    // ICU fails only on arguments that these views can't form; malformed UTF-8 is no failure.
+    if (U_FAILURE(status))
+        throw CollationFailed(locale_, u_errorName(status));
+    return Sign(result);
 }
 
 int OrderByKeys(const SortKeyPrefix& a, const SortKeyPrefix& b)

@@ -1,7 +1,6 @@
 #include "dictionary/file_reading.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,24 +11,12 @@
 
 namespace darvelio {
 
-namespace {
-
-std::string SystemErrorText(int error)
-{
-    std::string text = std::strerror(error);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
-}
-
-}  // namespace
-
 OpenedFile::OpenedFile(const std::string& path) : path_(path)
 {
     // Not blocking, so that a named pipe can't hold the open up.
     descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor_ < 0)
-        throw UnableToOpenFile(path_, SystemErrorText(errno));
+        throw UnableToOpenFile(path_, errno);
     struct stat status {};
     int error = 0;
     if (::fstat(descriptor_, &status) != 0)
@@ -45,7 +32,7 @@ OpenedFile::OpenedFile(const std::string& path) : path_(path)
     if (error != 0) {
         ::close(descriptor_);
         descriptor_ = -1;
-        throw UnableToOpenFile(path_, SystemErrorText(error));
+        throw UnableToOpenFile(path_, error);
     }
 }
 
@@ -58,7 +45,8 @@ OpenedFile::~OpenedFile()
 ByteBuffer OpenedFile::ReadAll()
 {
     struct stat status {};
-    ::fstat(descriptor_, &status);
+    if (::fstat(descriptor_, &status) != 0)
+        throw UnableToOpenFile(path_, errno);
     std::size_t capacity = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) + 1 : 4096;
     ByteBuffer bytes;
     bytes.resize(capacity);
@@ -70,7 +58,7 @@ ByteBuffer OpenedFile::ReadAll()
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw UnableToOpenFile(path_, SystemErrorText(errno));
+            throw UnableToOpenFile(path_, errno);
         }
         if (got == 0)
             break;

@@ -70,18 +70,19 @@ void WordList::LoadFromBytes(std::string_view fileBytes)
 void WordList::LoadFromFileBytes(ByteBuffer fileBytes, std::string_view path)
 {
     DecodedText decoded = DecodeText(std::move(fileBytes));
+    // UTF-16 can grow by half in UTF-8; the system's "File too large" says why it fails.
     if (decoded.buffer.size() > kMaximalTextSize)
-        throw UnableToOpenFile(path, std::strerror(EFBIG));
-    TakeText(std::move(decoded.buffer), decoded.begin);
+        throw UnableToOpenFile(path, EFBIG);
+    TakeText(std::move(decoded.buffer), decoded.begin, path);
 }
 
-void WordList::TakeText(ByteBuffer buffer, std::size_t begin)
+void WordList::TakeText(ByteBuffer buffer, std::size_t begin, std::string_view path)
 {
     const std::size_t end = buffer.size();
     // Upper bound of the line count, so the index is allocated once.
     const std::size_t lineEnds = CountLineEnds(buffer.data(), begin, end);
     if (lineEnds >= static_cast<std::size_t>(INT32_MAX))
-        throw DictionaryError(std::string("Too many lines: ") + std::strerror(EFBIG));
+        throw UnableToOpenFile(path, EFBIG);
 
     std::vector<Slot, HugePageAllocator<Slot>> entries;
     entries.reserve(lineEnds + 1);

@@ -9,32 +9,25 @@
 
 namespace darvelio {
 
-// Access to the sort keys of a list, for sorting and bisection.
-struct WordListSearch {
-    using Slot = WordList::Slot;
-
-    static SortKeyPrefix KeyOf(const WordList& list, std::string_view word)
-    {
-        return list.collation_->KeyPrefix(word);
-    }
-    static int CompareWordWithEntry(const WordList& list, std::string_view word,
-                                    const SortKeyPrefix& wordKey, std::int32_t index)
-    {
-        const Slot& slot = list.entries_[static_cast<std::size_t>(index)];
-        return list.collation_->CompareWithPrefixes(word, wordKey, list.TextAt(slot.offset), slot.Key());
-    }
-};
-
 void SortEntries(WordList& list)
 {
-    using Slot = WordList::Slot;
+    list.Sort();
+}
+
+FoundPosition FindPosition(const WordList& list, std::string_view word)
+{
+    return list.Find(word);
+}
+
+void WordList::Sort()
+{
     auto collation = std::make_shared<const Collation>(CollationLocaleFromEnvironment());
-    auto& slots = list.entries_;
+    auto& slots = entries_;
     for (Slot& slot : slots)
-        slot.SetKey(collation->KeyPrefix(list.TextAt(slot.offset)));
+        slot.SetKey(collation->KeyPrefix(TextAt(slot.offset)));
     const auto fullLess = [&](const Slot& a, const Slot& b) {
         const int order = OrderByKeys(a.Key(), b.Key());
-        return order != 0 ? order < 0 : collation->Compare(list.TextAt(a.offset), list.TextAt(b.offset)) < 0;
+        return order != 0 ? order < 0 : collation->Compare(TextAt(a.offset), TextAt(b.offset)) < 0;
     };
 
     // Entries whose keys rank every character they hold are sorted by key, which
@@ -48,7 +41,7 @@ void SortEntries(WordList& list)
         if (last - first > 1) {
             run.clear();
             std::transform(first, last, std::back_inserter(run),
-                           [&](const Slot& slot) { return std::pair(list.TextAt(slot.offset), slot); });
+                           [&](const Slot& slot) { return std::pair(TextAt(slot.offset), slot); });
             std::sort(run.begin(), run.end(),
                       [&](const auto& a, const auto& b) { return collation->Compare(a.first, b.first) < 0; });
             std::transform(run.begin(), run.end(), first, [](const auto& entry) { return entry.second; });
@@ -57,20 +50,21 @@ void SortEntries(WordList& list)
     }
     std::sort(incomplete, slots.end(), fullLess);
     std::inplace_merge(slots.begin(), incomplete, slots.end(), fullLess);
-    list.collation_ = std::move(collation);
+    collation_ = std::move(collation);
 }
 
-FoundPosition FindPosition(const WordList& list, std::string_view word)
+FoundPosition WordList::Find(std::string_view word) const
 {
-    if (!list.Sorted())
+    if (!Sorted())
         throw FindOnUnsortedList();
     FoundPosition result;
-    const SortKeyPrefix wordKey = WordListSearch::KeyOf(list, word);
+    const SortKeyPrefix wordKey = collation_->KeyPrefix(word);
     std::int32_t low = 0;
-    std::int32_t high = list.Count() - 1;
+    std::int32_t high = Count() - 1;
     while (low <= high) {
         const std::int32_t probe = low + (high - low) / 2;
-        const int order = WordListSearch::CompareWordWithEntry(list, word, wordKey, probe);
+        const Slot& slot = entries_[static_cast<std::size_t>(probe)];
+        const int order = collation_->CompareWithPrefixes(word, wordKey, TextAt(slot.offset), slot.Key());
         if (order > 0) {
             low = probe + 1;
         } else {

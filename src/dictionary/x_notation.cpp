@@ -39,4 +39,26 @@ std::string ToXNotation(std::string_view word)
     return result;
 }
 
+std::string FromXNotation(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Replacement* found = nullptr;
+        if (i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+            for (const Replacement& replacement : kReplacements)
+                if (replacement.base == text[i])
+                    found = &replacement;
+        }
+        if (found) {
+            result += static_cast<char>(found->lead);
+            result += static_cast<char>(found->trail);
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
 }  // namespace darvelio

@@ -81,8 +81,7 @@ Outcome LoadAndLookUp(const std::string& directory)
     }
     const auto take = [&](const WordList& list, std::int32_t storedCount, ListOutcome& taken) {
         taken.storedCount = storedCount;
-        for (std::int32_t index = 0; index < list.Count(); ++index)
-            taken.entries.push_back(list.Entry(index));
+        taken.entries.assign(list.begin(), list.end());
         try {
             for (const std::string& word : LookupWords(taken.entries))
                 taken.positions.push_back(LookUpIndex(list, storedCount, word));

@@ -12,10 +12,7 @@ namespace {
 
 std::vector<std::string> Entries(const WordList& list)
 {
-    std::vector<std::string> entries;
-    for (std::int32_t i = 0; i < list.Count(); ++i)
-        entries.push_back(list.Entry(i));
-    return entries;
+    return std::vector<std::string>(list.begin(), list.end());
 }
 
 std::vector<std::string> LoadBytes(std::string_view bytes)

@@ -46,8 +46,9 @@ TEST(SortEntries, OrdersByTheUsersCollationAndKeepsEveryEntry)
     EXPECT_TRUE(list.Sorted());
     const std::vector<std::string> expected = {"", "apfel ;pomo", "Äpfel ;pomoj", "Bach ;rivereto",
                                                "domo ;Haus", "domo ;Haus", "domoj ;Häuser", "zebro ;Zebra"};
-    for (std::int32_t i = 0; i < list.Count(); ++i)
-        EXPECT_EQ(CompareEntries(list.Entry(i), expected[static_cast<std::size_t>(i)]), 0) << i;
+    auto entry = list.begin();
+    for (const std::string& line : expected)
+        EXPECT_EQ(CompareEntries(*entry++, line), 0) << line;
 }
 
 TEST(SortEntries, LocalesCanOrderTheSameFileDifferently)
@@ -154,8 +155,10 @@ TEST(LookUpIndex, AgreesWithTheBisectionOnCompareEntriesForManyWords)
         entries.push_back(makeWord());
     const WordList list = SortedList(entries);
     ASSERT_EQ(list.Count(), 3000);
-    for (std::int32_t i = 1; i < list.Count(); ++i)
-        ASSERT_LE(CompareEntries(list.EntryView(i - 1), list.EntryView(i)), 0) << i;
+    const auto unordered = std::adjacent_find(list.begin(), list.end(), [](std::string_view a, std::string_view b) {
+        return CompareEntries(a, b) > 0;
+    });
+    ASSERT_EQ(unordered, list.end()) << "entry " << unordered - list.begin() << " sorts after the next";
     for (int i = 0; i < 3000; ++i) {
         const std::string word = i % 2 ? makeWord() : entries[static_cast<std::size_t>(i)];
         ASSERT_EQ(FindPosition(list, word).position, ReferencePosition(list, word)) << word;
