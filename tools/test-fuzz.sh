@@ -6,17 +6,17 @@
 #
 # Usage: tools/test-fuzz.sh [extra ctest arguments]
 #   DARVELIO_FUZZ_BUILD_DIR=DIR   build directory (default: build-fuzz in the source tree)
-#   FUZZ_SECONDS=N                run time of each fuzzer (default: 20)
-#   JOBS=N                        parallel build jobs and fuzzers (default: 2)
+#   DARVELIO_FUZZ_SECONDS=N       run time of each fuzzer (default: 20)
+#   DARVELIO_JOBS=N               parallel build jobs and fuzzers (default: 2)
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${DARVELIO_FUZZ_BUILD_DIR:-$source_dir/build-fuzz}
-jobs=${JOBS:-2}
+jobs=${DARVELIO_JOBS:-2}
 
 cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DDARVELIO_BUILD_FUZZERS=ON \
   -DDARVELIO_BUILD_GUI=OFF -DDARVELIO_BUILD_BENCHMARKS=OFF \
-  -DDARVELIO_FUZZ_SECONDS="${FUZZ_SECONDS:-20}"
+  -DDARVELIO_FUZZ_SECONDS="${DARVELIO_FUZZ_SECONDS:-20}"
 cmake --build "$build_dir" -j"$jobs" --target darvelio_fuzzers
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -5,11 +5,11 @@
 #
 # Usage: tools/test-sanitized.sh [extra ctest arguments]
 #   DARVELIO_ASAN_BUILD_DIR=DIR   build directory (default: build-asan in the source tree)
-#   JOBS=N                        parallel build and test jobs (default: 2)
+#   DARVELIO_JOBS=N               parallel build and test jobs (default: 2)
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${DARVELIO_ASAN_BUILD_DIR:-$source_dir/build-asan}
-jobs=${JOBS:-2}
+jobs=${DARVELIO_JOBS:-2}
 
 cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDARVELIO_SANITIZE=ON -DDARVELIO_BUILD_BENCHMARKS=OFF

@@ -2,7 +2,7 @@
 # Runs one fuzzer on a scratch copy of its seed corpus, so that the committed corpus
 # does not grow; an input that breaks the fuzzer is kept in the artifact directory.
 #
-# Usage: run_fuzzer.sh FUZZER SEED_CORPUS ARTIFACT_DIRECTORY [libFuzzer options...]
+# Usage: run-fuzzer.sh FUZZER SEED_CORPUS ARTIFACT_DIRECTORY [libFuzzer options...]
 set -euo pipefail
 fuzzer=$1 seeds=$2 artifacts=$3
 shift 3

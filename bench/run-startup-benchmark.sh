@@ -9,31 +9,24 @@
 # Prints PASS or FAIL for each and exits 0 either way; non-zero only when something
 # failed to build, crashed or drew nothing.
 #
-# Usage: bench/run_startup_benchmark.sh [BUILD_DIRECTORY]   (default: build-startup in the source tree)
-#   RUNS=N   measured rounds (default 9), after one warm-up round that is not counted
+# Usage: bench/run-startup-benchmark.sh [BUILD_DIRECTORY]   (default: build-startup in the source tree)
+#   DARVELIO_RUNS=N   measured rounds (default 9), after one warm-up round that is not counted
+#   DARVELIO_JOBS=N   parallel build jobs (default 2)
 set -euo pipefail
 
 export LC_ALL=C  # for this script's own numbers; each measured program gets its locale below
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=benchmark-helpers.sh
+source "$source_dir/bench/benchmark-helpers.sh"
 build_dir=${1:-$source_dir/build-startup}
-runs=${RUNS:-9}
+runs=${DARVELIO_RUNS:-9}
 lines=1000000
 locale_name=de_DE.UTF-8
 
-log() { printf '\n== %s\n' "$*"; }
-
-# --- build -------------------------------------------------------------------------
-log "Building in $build_dir"
-if [[ ! -f $build_dir/CMakeCache.txt ]]; then
-  cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DDARVELIO_BUILD_GUI=ON \
-    -DDARVELIO_BUILD_BENCHMARKS=ON
-fi
-cmake --build "$build_dir" -j2 --target darvelio darvelio_generate darvelio_startup_timing darvelio_bare_window
+configure_and_build "$build_dir" "-DDARVELIO_BUILD_GUI=ON -DBUILD_TESTING=OFF" \
+  darvelio darvelio_generate darvelio_startup_timing darvelio_bare_window
 bin=$build_dir/bin
-
-# --- the German locale ---------------------------------------------------------------
-# shellcheck source=german_locale.sh
-source "$source_dir/bench/german_locale.sh"
+require_german_locale
 
 # --- X server and session bus ----------------------------------------------------------
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/darvelio-startup.XXXXXX")
@@ -93,23 +86,18 @@ measured=(env -u LC_ALL -u LC_COLLATE -u WAYLAND_DISPLAY LANG="$locale_name" DIS
   DARVELIO_REPORT_STARTUP=1)
 
 # --- measurements ----------------------------------------------------------------------
-field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" "$tmp/out"; }
-median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-minimum() { sort -g | head -n 1; }
-maximum() { sort -g | tail -n 1; }
-
 log "First results and peak RSS, $runs rounds after a warm-up round, the cases taking turns"
 for ((round = 0; round <= runs; round++)); do
   line="round $round:"
   for name in "${cases[@]}"; do
     "${measured[@]}" "$bin/darvelio_startup_timing" "${program[$name]}" >"$tmp/out"
-    line+=$(printf '  %s %7.1f ms (CPU %6.1f ms) %6d KiB' "$name" "$(field first_results_ms)" "$(field cpu_ms)" \
-      "$(field peak_rss_kib)")
+    line+=$(printf '  %s %7.1f ms (CPU %6.1f ms) %6d KiB' "$name" "$(field first_results_ms "$tmp/out")" "$(field cpu_ms "$tmp/out")" \
+      "$(field peak_rss_kib "$tmp/out")")
     ((round > 0)) || continue
-    field first_results_ms >>"$tmp/$name.ms"
-    field cpu_ms >>"$tmp/$name.cpu"
-    field peak_rss_kib >>"$tmp/$name.kib"
-    echo "$(field deutsch) + $(field esperanto)" >"$tmp/$name.entries"
+    field first_results_ms "$tmp/out" >>"$tmp/$name.ms"
+    field cpu_ms "$tmp/out" >>"$tmp/$name.cpu"
+    field peak_rss_kib "$tmp/out" >>"$tmp/$name.kib"
+    echo "$(field deutsch "$tmp/out") + $(field esperanto "$tmp/out")" >"$tmp/$name.entries"
   done
   echo "$line$( ((round > 0)) || echo '   (warm-up)')"
 done

@@ -7,33 +7,27 @@
 # Prints PASS or FAIL for each and exits 0 either way; non-zero only when something
 # failed to build or run.
 #
-# Usage: bench/run_benchmarks.sh [BUILD_DIRECTORY]     (default: build-bench in the source tree)
-#   RUNS=N   timed rounds (default 5), after one warm-up round that is not counted
+# Usage: bench/run-benchmarks.sh [BUILD_DIRECTORY]     (default: build-bench in the source tree)
+#   DARVELIO_RUNS=N   timed rounds (default 5), after one warm-up round that is not counted
+#   DARVELIO_JOBS=N   parallel build jobs (default 2)
 set -euo pipefail
 
 export LC_ALL=C  # for this script's own numbers; each measured command gets its locale below
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=benchmark-helpers.sh
+source "$source_dir/bench/benchmark-helpers.sh"
 build_dir=${1:-$source_dir/build-bench}
-runs=${RUNS:-5}
+runs=${DARVELIO_RUNS:-5}
 lines=1000000
 locale_name=de_DE.UTF-8
 # Our program finds its collation in LANG; LC_ALL and LC_COLLATE would come first.
 ours=(env -u LC_ALL -u LC_COLLATE LANG=$locale_name)
 german_sort=(env LC_ALL=$locale_name sort -f)
 
-log() { printf '\n== %s\n' "$*"; }
-
-# --- build -------------------------------------------------------------------------
-log "Building in $build_dir"
-if [[ ! -f $build_dir/CMakeCache.txt ]]; then
-  cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DDARVELIO_BUILD_GUI=OFF
-fi
-cmake --build "$build_dir" -j2 --target darvelio_generate darvelio_load_timing darvelio_benchmark
+configure_and_build "$build_dir" "-DDARVELIO_BUILD_GUI=OFF -DBUILD_TESTING=OFF" \
+  darvelio_generate darvelio_load_timing darvelio_benchmark
 bin=$build_dir/bin
-
-# --- the German locale for sort --------------------------------------------------------
-# shellcheck source=german_locale.sh
-source "$source_dir/bench/german_locale.sh"
+require_german_locale
 
 # --- data ----------------------------------------------------------------------------
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/darvelio-bench.XXXXXX")
@@ -48,17 +42,7 @@ log "Generating 2 x $lines lines"
 file_bytes=$(($(stat -c %s "$data/deutsch.txt") + $(stat -c %s "$data/esperanto.txt")))
 
 # --- helpers -------------------------------------------------------------------------
-# Runs a command once with its output in $tmp/out and prints its wall time in ms.
-timed_ms() {
-  local start=$EPOCHREALTIME
-  "$@" >"$tmp/out"
-  local end=$EPOCHREALTIME
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.1f\n", (e - s) * 1000 }'
-}
-# A field "name=value" of the timing program's output line.
-field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" "$tmp/out"; }
-median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-maximum() { sort -g | tail -n 1; }
+timed_output=$tmp/out
 sort_both_files() {
   "${german_sort[@]}" "$data/deutsch.txt" >/dev/null
   "${german_sort[@]}" "$data/esperanto.txt" >/dev/null
@@ -69,9 +53,9 @@ load_ours() { "${ours[@]}" "$bin/darvelio_load_timing" "$1"; }
 log "Load+sort (ours) and sort -f, $runs rounds after a warm-up round"
 for ((round = 0; round <= runs; round++)); do
   ours_ms=$(timed_ms load_ours "$data")
-  inner_ms=$(awk -v s="$(field seconds)" 'BEGIN { printf "%.1f", s * 1000 }')
-  rss_kib=$(field peak_rss_kib)
-  counts="$(field deutsch)+$(field esperanto)"
+  inner_ms=$(awk -v s="$(field seconds "$tmp/out")" 'BEGIN { printf "%.1f", s * 1000 }')
+  rss_kib=$(field peak_rss_kib "$tmp/out")
+  counts="$(field deutsch "$tmp/out")+$(field esperanto "$tmp/out")"
   sort_ms=$(timed_ms sort_both_files)
   printf 'round %d: ours %8.1f ms (inside %8.1f ms, peak RSS %d KiB, %s entries)   sort -f %8.1f ms%s\n' \
     "$round" "$ours_ms" "$inner_ms" "$rss_kib" "$counts" "$sort_ms" "$( ((round > 0)) || echo '   (warm-up)')"
@@ -83,7 +67,7 @@ for ((round = 0; round <= runs; round++)); do
 done
 for ((round = 1; round <= runs; round++)); do
   timed_ms load_ours "$empty" >/dev/null
-  field peak_rss_kib >>"$tmp/baseline_kib"
+  field peak_rss_kib "$tmp/out" >>"$tmp/baseline_kib"
 done
 
 # --- lookup ----------------------------------------------------------------------------

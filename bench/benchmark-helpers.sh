@@ -1,0 +1,57 @@
+# Helpers of the benchmark scripts, sourced by bench/run-benchmarks.sh and
+# bench/run-startup-benchmark.sh: messages, the build, statistics over a file of numbers
+# and the German locale the measurements run in.
+
+log() { printf '\n== %s\n' "$*"; }
+die() {
+  printf '%s: %s\n' "$(basename "$0")" "$*" >&2
+  exit 1
+}
+
+# configure_and_build BUILD_DIRECTORY "CMAKE OPTIONS OF A NEW DIRECTORY" TARGET...
+# Configures a new build directory once with the given options; an existing one keeps
+# its options. Benchmarks are switched on either way.
+configure_and_build() {
+  local build_dir=$1 first_options=$2
+  shift 2
+  log "Building in $build_dir"
+  local options=(-DDARVELIO_BUILD_BENCHMARKS=ON)
+  # shellcheck disable=SC2206  # the options are words
+  [[ -f $build_dir/CMakeCache.txt ]] || options+=(-DCMAKE_BUILD_TYPE=Release $first_options)
+  cmake -S "$source_dir" -B "$build_dir" "${options[@]}" >/dev/null
+  cmake --build "$build_dir" -j"${DARVELIO_JOBS:-2}" --target "$@"
+}
+
+# A field "name=value" of a line of key=value pairs: field NAME FILE
+field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" "$2"; }
+
+# Statistics of the numbers on standard input, one a line.
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) printf "%.3f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+minimum() { sort -g | head -n 1; }
+maximum() { sort -g | tail -n 1; }
+
+# Runs a command once with its standard output in the file $timed_output and prints
+# its wall time in milliseconds.
+timed_ms() {
+  local start=$EPOCHREALTIME
+  "$@" >"$timed_output"
+  local end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.1f\n", (e - s) * 1000 }'
+}
+
+# Makes sure that the locale $locale_name (de_DE.UTF-8) exists, generating it when
+# the system lacks it; stops the script with the reason when that is not possible.
+require_german_locale() {
+  has_german_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
+  has_german_locale && return 0
+  log "Generating the locale $locale_name"
+  command -v localedef >/dev/null || die "the locale $locale_name is missing and localedef is not installed (Debian package locales)"
+  [[ -f /usr/share/i18n/locales/de_DE ]] || die "the locale $locale_name is missing and so is its source /usr/share/i18n/locales/de_DE (Debian package locales)"
+  local output status=0
+  output=$(localedef -i de_DE -f UTF-8 "$locale_name" 2>&1) || status=$?
+  # localedef exits with 1 also when it has only warned and written the locale.
+  if ! has_german_locale; then
+    printf '%s\n' "$output" >&2
+    die "cannot generate the locale $locale_name: localedef exited with status $status$([[ $(id -u) -eq 0 ]] || echo ' (it has to run as root)')"
+  fi
+}
