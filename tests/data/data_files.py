@@ -1,0 +1,44 @@
+"""What the data tests share: where the files are and how an entry's glosses split."""
+
+import pathlib
+
+REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
+DATA = REPOSITORY / "data"
+SOURCE = DATA / "source"
+GENERATOR = REPOSITORY / "tools" / "generate-dictionary.py"
+GENERATED = ("deutsch.txt", "esperanto.txt")
+
+
+def split_glosses(translation):
+    """The glosses of a translation: split at ", " outside parentheses, so that
+    "rechte(r, s)" stays one gloss."""
+    glosses, depth, start = [], 0, 0
+    for position, character in enumerate(translation):
+        if character == "(":
+            depth += 1
+        elif character == ")":
+            depth -= 1
+        elif depth == 0 and translation.startswith(", ", position):
+            glosses.append(translation[start:position])
+            start = position + 2
+    glosses.append(translation[start:])
+    return glosses
+
+
+def split_hint(gloss):
+    """A gloss as (word, hint): "kastelo (Burg)" gives ("kastelo", "Burg")."""
+    if gloss.endswith(")") and " (" in gloss:
+        cut = gloss.rfind(" (")
+        return gloss[:cut], gloss[cut + 2:-1]
+    return gloss, None
+
+
+def lines(name):
+    """The lines of one generated file as (line number, line)."""
+    text = (DATA / name).read_text(encoding="utf-8")
+    return list(enumerate(text.split("\n")[:-1], start=1))
+
+
+def entries(name):
+    """The lines of one generated file as (line number, headword, translation)."""
+    return [(number, *line.partition(" ;")[::2]) for number, line in lines(name)]

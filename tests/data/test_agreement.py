@@ -1,0 +1,51 @@
+"""The two generated files agree: every "German = Esperanto" pair of the source is in
+both, each side under the other's headword, and each file holds at least 12,000 entries."""
+
+import re
+import unittest
+
+from data_files import GENERATED, SOURCE, entries, split_glosses, split_hint
+
+MINIMUM_ENTRIES = 12000
+PAIR = re.compile(r"^(?P<german>.+?) = (?P<esperanto>.+?)(?: \[[^\]]*\])?$")
+
+
+def glosses_by_headword(name):
+    result = {}
+    for _, headword, translation in entries(name):
+        words = set()
+        for gloss in split_glosses(translation):
+            words.add(gloss)
+            words.add(split_hint(gloss)[0])
+        result[headword] = words
+    return result
+
+
+def source_pairs():
+    for path in sorted(SOURCE.glob("*.txt")):
+        for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), start=1):
+            match = PAIR.match(line)
+            if match and not line.startswith("#"):
+                yield f"{path.name}:{number}", match.group("german"), match.group("esperanto")
+
+
+class Agreement(unittest.TestCase):
+    def test_every_pair_is_in_both_files(self):
+        deutsch, esperanto = (glosses_by_headword(name) for name in GENERATED)
+        missing = []
+        for where, german, esperanto_word in source_pairs():
+            if esperanto_word not in deutsch.get(german, ()):
+                missing.append(f"{where}: deutsch.txt lacks {german!r} ;{esperanto_word!r}")
+            if german not in esperanto.get(esperanto_word, ()):
+                missing.append(f"{where}: esperanto.txt lacks {esperanto_word!r} ;{german!r}")
+        if missing:
+            self.fail(f"{len(missing)} missing, the first:\n" + "\n".join(missing[:25]))
+
+    def test_each_file_holds_enough_entries(self):
+        for name in GENERATED:
+            with self.subTest(file=name):
+                self.assertGreaterEqual(len(entries(name)), MINIMUM_ENTRIES)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,108 @@
+"""The generator's own rules, on a small source in a temporary directory."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from data_files import GENERATOR
+
+# Read in name order: the pairs of 1-base.txt come before those of 2-more.txt.
+FIXTURE = {
+    "2-more.txt": "Kehle = gorgxo\nHals = kolo\nÄhre = spiko\n",
+    "1-base.txt": "# a comment, then an empty line\n\n"
+                  "Schloss = kastelo [Burg]\n"
+                  "Schloss = seruro [Türschloss]\n"
+                  "Hals = kolo\n"
+                  "Hals = gorgxo [Kehle]\n"
+                  "abends = vespere\n"
+                  "ist > estas (→ sein)\n"
+                  "mich (→ mi) < min\n",
+}
+EXPECTED = {
+    "deutsch.txt": "abends ;vespere\n"
+                   "Ähre ;spiko\n"
+                   "Hals ;kolo, gorgxo (Kehle)\n"
+                   "ist ;estas (→ sein)\n"
+                   "Kehle ;gorgxo\n"
+                   "Schloss ;kastelo (Burg), seruro (Türschloss)\n",
+    "esperanto.txt": "gorgxo ;Hals, Kehle\n"
+                     "kastelo ;Schloss (Burg)\n"
+                     "kolo ;Hals\n"
+                     "min ;mich (→ mi)\n"
+                     "seruro ;Schloss (Türschloss)\n"
+                     "spiko ;Ähre\n"
+                     "vespere ;abends\n",
+}
+# Each faulty line follows one good line, so the fault is reported on line 2.
+FAULTS = [
+    ("tab in a word", "Hund\t= hundo"),
+    ("separator of the generated files", "Hund ;x = hundo"),
+    ("letter with circumflex", "Stuhl = seĝo"),
+    ("capital letter with circumflex", "China = Ĉinio"),
+    ("empty German side", " = hundo"),
+    ("empty Esperanto side", "Hund = "),
+    ("no direction", "Hund - hundo"),
+    ("two directions", "Hund = hundo = Köter"),
+    ("unclosed hint", "Hund = hundo [Tier"),
+    ("empty hint", "Hund = hundo []"),
+]
+
+
+def generate(source, output, *arguments):
+    return subprocess.run([sys.executable, str(GENERATOR), "--source", str(source), "--output", str(output),
+                           *arguments], capture_output=True, text=True)
+
+
+class Generator(unittest.TestCase):
+    def setUp(self):
+        self.directory = tempfile.TemporaryDirectory()
+        self.source = pathlib.Path(self.directory.name, "source")
+        self.output = pathlib.Path(self.directory.name, "out")
+        self.source.mkdir()
+        self.output.mkdir()
+
+    def tearDown(self):
+        self.directory.cleanup()
+
+    def write_source(self, files):
+        for name, text in files.items():
+            (self.source / name).write_text(text, encoding="utf-8")
+
+    def test_merges_pairs_and_writes_both_files(self):
+        self.write_source(FIXTURE)
+        run = generate(self.source, self.output)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        for name, expected in EXPECTED.items():
+            with self.subTest(file=name):
+                self.assertEqual((self.output / name).read_bytes(), expected.encode("utf-8"))
+
+    def test_check_tells_stale_files_and_writes_nothing(self):
+        self.write_source(FIXTURE)
+        generate(self.source, self.output)
+        self.assertEqual(generate(self.source, self.output, "--check").returncode, 0)
+        stale = self.output / "esperanto.txt"
+        stale.write_text(EXPECTED["esperanto.txt"].replace("kolo ;Hals\n", ""), encoding="utf-8")
+        before = stale.read_bytes()
+        run = generate(self.source, self.output, "--check")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("esperanto.txt", run.stderr)
+        self.assertNotIn("deutsch.txt", run.stderr)
+        self.assertEqual(stale.read_bytes(), before)
+
+    def test_faulty_lines_are_reported_with_file_and_line(self):
+        for case, line in FAULTS:
+            with self.subTest(case=case):
+                for old in self.source.iterdir():
+                    old.unlink()
+                self.write_source({"words.txt": f"Katze = kato\n{line}\n"})
+                run = generate(self.source, self.output)
+                self.assertEqual(run.returncode, 1)
+                self.assertIn("words.txt:2:", run.stderr)
+                self.assertNotIn("words.txt:1:", run.stderr)
+                self.assertEqual(list(self.output.iterdir()), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
