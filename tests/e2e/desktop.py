@@ -1,6 +1,7 @@
 """A private desktop for one end-to-end test: an Xvfb server of its own, a session D-Bus,
-the trayer panel as the XEmbed system tray and no window manager. Keys and the mouse go
-through xdotool, the clipboard is read with xclip, windows through python3-xlib."""
+the trayer panel as the XEmbed system tray (unless the test asks for none) and no window
+manager. Keys and the mouse go through xdotool, the clipboard is read with xclip, windows
+through python3-xlib."""
 
 import os
 import select
@@ -49,7 +50,8 @@ def _stop(process):
         process.wait()
 
 
-def _read_line(stream, what):
+def read_line(stream, what):
+    """The first line a starting process writes to stream, once it is ready."""
     ready, _, _ = select.select([stream], [], [], TIMEOUT)
     line = stream.readline() if ready else b""
     check(line.strip(), f"{what} did not start within {TIMEOUT:.0f} s")
@@ -60,8 +62,9 @@ class Desktop:
     """Use it in a with statement: everything it started ends on leaving it, also on
     failure, when it first prints what the programs wrote and saves the screen."""
 
-    def __init__(self, name):
+    def __init__(self, name, xembed_tray=True):
         self.name = name
+        self.xembed_tray = xembed_tray
         self.directory = None
         self.x = None
         self.map_log = None
@@ -78,7 +81,8 @@ class Desktop:
             self._start_x_server()
             self._start_dbus()
             self._bind_letter_keys()
-            self._start_tray()
+            if self.xembed_tray:
+                self._start_tray()
         except BaseException:
             self.__exit__(*sys.exc_info())
             raise
@@ -100,7 +104,9 @@ class Desktop:
 
     # -- starting it -------------------------------------------------------------
 
-    def _spawn(self, arguments, log_name, **options):
+    def spawn(self, arguments, log_name, **options):
+        """Starts a process that lives as long as the desktop, its stderr going to log_name
+        in the desktop's directory (printed on failure)."""
         with open(os.path.join(self.directory, log_name), "wb") as log:
             process = subprocess.Popen(arguments, stdin=subprocess.DEVNULL, stderr=log, start_new_session=True,
                                        **options)
@@ -110,11 +116,11 @@ class Desktop:
     def _start_x_server(self):
         # Xvfb picks a free display number and writes it to the pipe once it accepts clients.
         read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
-                     "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[write_end], stdout=subprocess.DEVNULL)
+        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
+                    "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[write_end], stdout=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end, "rb") as number:
-            self.display = ":" + _read_line(number, "Xvfb")
+            self.display = ":" + read_line(number, "Xvfb")
         self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": self.display,
                     "HOME": self.directory, "LANG": "de_DE.UTF-8"}
         self.x = display.Display(self.display)
@@ -126,9 +132,9 @@ class Desktop:
         step(f"X server {self.display}")
 
     def _start_dbus(self):
-        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], "dbus.log",
-                          stdout=subprocess.PIPE, env=self.env)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(bus.stdout, "dbus-daemon")
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], "dbus.log",
+                         stdout=subprocess.PIPE, env=self.env)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, "dbus-daemon")
         runtime = os.path.join(self.directory, "runtime")
         os.mkdir(runtime, 0o700)
         self.env["XDG_RUNTIME_DIR"] = runtime
@@ -145,9 +151,9 @@ class Desktop:
         self.run(["xmodmap", *bindings])
 
     def _start_tray(self):
-        self._spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64",
-                     "--heighttype", "pixel", "--height", "32"], "trayer.log", stdout=subprocess.DEVNULL,
-                    env=self.env)
+        self.spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64",
+                    "--heighttype", "pixel", "--height", "32"], "trayer.log", stdout=subprocess.DEVNULL,
+                   env=self.env)
         tray = self.x.intern_atom("_NET_SYSTEM_TRAY_S0")
         poll("the system tray (trayer) to own _NET_SYSTEM_TRAY_S0", lambda: self.x.get_selection_owner(tray) != 0)
 
@@ -264,13 +270,14 @@ class Desktop:
                 print(f"--- no screenshot: {problem}", flush=True)
 
 
-def run_test(test):
+def run_test(test, **desktop_options):
     """Runs test(desktop, executable) on a fresh desktop, the executable's path being the
-    first command-line argument; exits 1 with the failure's message when it fails."""
+    first command-line argument; exits 1 with the failure's message when it fails.
+    desktop_options go to Desktop."""
     name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
     started = time.monotonic()
     try:
-        with Desktop(name) as desktop:
+        with Desktop(name, **desktop_options) as desktop:
             test(desktop, sys.argv[1])
     except Failure as failure:
         print(f"FAILED {name}: {failure}", flush=True)

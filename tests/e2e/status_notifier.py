@@ -1,0 +1,192 @@
+"""The StatusNotifierItem tray of KDE Plasma and GNOME's AppIndicator extension, played on
+the test's session bus: a StatusNotifierWatcher of our own (run as this file's script, so
+that it answers while the test waits) and a host registered with it, which is what Qt
+looks for before it offers its tray icon over D-Bus. The test then talks to the item and
+its menu (com.canonical.dbusmenu) as a panel does."""
+
+import os
+import subprocess
+import sys
+
+from gi.repository import Gio, GLib
+
+from checks import TIMEOUT, Failure, check, poll
+
+WATCHER_NAME = "org.kde.StatusNotifierWatcher"
+WATCHER_PATH = "/StatusNotifierWatcher"
+ITEM_INTERFACE = "org.kde.StatusNotifierItem"
+ITEM_PATH = "/StatusNotifierItem"
+MENU_INTERFACE = "com.canonical.dbusmenu"
+
+WATCHER_XML = """
+<node>
+  <interface name="org.kde.StatusNotifierWatcher">
+    <method name="RegisterStatusNotifierItem"><arg name="service" type="s" direction="in"/></method>
+    <method name="RegisterStatusNotifierHost"><arg name="service" type="s" direction="in"/></method>
+    <property name="RegisteredStatusNotifierItems" type="as" access="read"/>
+    <property name="IsStatusNotifierHostRegistered" type="b" access="read"/>
+    <property name="ProtocolVersion" type="i" access="read"/>
+    <signal name="StatusNotifierItemRegistered"><arg type="s"/></signal>
+    <signal name="StatusNotifierItemUnregistered"><arg type="s"/></signal>
+    <signal name="StatusNotifierHostRegistered"/>
+    <signal name="StatusNotifierHostUnregistered"/>
+  </interface>
+</node>
+"""
+
+
+# -- the watcher, run as a process of its own ----------------------------------------------
+
+class _Watcher:
+    """Keeps the registered items (as "bus name" or "bus name/path") and hosts, and forgets
+    those whose bus name leaves the bus, as a desktop's watcher does."""
+
+    def __init__(self, connection):
+        self.connection = connection
+        self.items = []
+        self.hosts = []
+        interface = Gio.DBusNodeInfo.new_for_xml(WATCHER_XML).interfaces[0]
+        connection.register_object(WATCHER_PATH, interface, self._call, self._property, None)
+        connection.signal_subscribe("org.freedesktop.DBus", "org.freedesktop.DBus", "NameOwnerChanged",
+                                    "/org/freedesktop/DBus", None, Gio.DBusSignalFlags.NONE, self._owner_changed)
+
+    def _emit(self, signal, *arguments):
+        value = GLib.Variant("(s)", arguments) if arguments else None
+        self.connection.emit_signal(None, WATCHER_PATH, WATCHER_NAME, signal, value)
+        print(f"{signal} {' '.join(arguments)}", file=sys.stderr, flush=True)
+
+    def _call(self, connection, sender, path, interface, method, parameters, invocation):
+        (service,) = parameters.unpack()
+        if method == "RegisterStatusNotifierItem":
+            # An item may pass only its object path; it then lives under the sender's name.
+            item = f"{sender}{service}" if service.startswith("/") else service
+            if item not in self.items:
+                self.items.append(item)
+                self._emit("StatusNotifierItemRegistered", item)
+        else:
+            if service not in self.hosts:
+                self.hosts.append(service)
+                self._emit("StatusNotifierHostRegistered")
+        invocation.return_value(None)
+
+    def _property(self, connection, sender, path, interface, name):
+        if name == "RegisteredStatusNotifierItems":
+            return GLib.Variant("as", self.items)
+        if name == "IsStatusNotifierHostRegistered":
+            return GLib.Variant("b", bool(self.hosts))
+        return GLib.Variant("i", 0)
+
+    def _owner_changed(self, connection, sender, path, interface, signal, parameters):
+        name, _, new_owner = parameters.unpack()
+        if new_owner:
+            return
+        for item in [item for item in self.items if item.split("/", 1)[0] == name]:
+            self.items.remove(item)
+            self._emit("StatusNotifierItemUnregistered", item)
+        if name in self.hosts:
+            self.hosts.remove(name)
+            self._emit("StatusNotifierHostUnregistered")
+
+
+def _run_watcher():
+    connection = _connect(os.environ["DBUS_SESSION_BUS_ADDRESS"])
+    watcher = _Watcher(connection)
+    loop = GLib.MainLoop()
+
+    def acquired(*_):
+        print("ready", flush=True)
+
+    Gio.bus_own_name_on_connection(connection, WATCHER_NAME, Gio.BusNameOwnerFlags.DO_NOT_QUEUE, acquired,
+                                   lambda *_: loop.quit())
+    loop.run()
+    del watcher
+
+
+# -- the test's side -------------------------------------------------------------------------
+
+def _connect(address):
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    return Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+
+
+class StatusNotifierTray:
+    """The watcher and a host on the desktop's session bus. The host is this connection,
+    which stays open as long as the test runs."""
+
+    def __init__(self, desktop):
+        from desktop import read_line
+
+        watcher = desktop.spawn([sys.executable, "-B", __file__], "status-notifier-watcher.log",
+                                stdout=subprocess.PIPE, env=desktop.env)
+        check(read_line(watcher.stdout, "the StatusNotifierWatcher") == "ready",
+              "the StatusNotifierWatcher did not take its bus name")
+        self.connection = _connect(desktop.env["DBUS_SESSION_BUS_ADDRESS"])
+        host = f"org.kde.StatusNotifierHost-{os.getpid()}"
+        self._call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+                   GLib.Variant("(su)", (host, 0)))
+        self._call(WATCHER_NAME, WATCHER_PATH, WATCHER_NAME, "RegisterStatusNotifierHost", GLib.Variant("(s)", (host,)))
+        check(self.watcher_property("IsStatusNotifierHostRegistered"), "the watcher did not take the host")
+
+    def _call(self, service, path, interface, method, parameters=None, reply=None):
+        try:
+            result = self.connection.call_sync(service, path, interface, method, parameters,
+                                               GLib.VariantType(reply) if reply else None, Gio.DBusCallFlags.NONE,
+                                               int(TIMEOUT * 1000), None)
+        except GLib.Error as problem:
+            raise Failure(f"D-Bus {interface}.{method} on {service} {path} failed: {problem.message}") from None
+        return result.unpack() if result is not None else None
+
+    def _get(self, service, path, interface, name):
+        (value,) = self._call(service, path, "org.freedesktop.DBus.Properties", "Get",
+                              GLib.Variant("(ss)", (interface, name)), "(v)")
+        return value
+
+    def watcher_property(self, name):
+        return self._get(WATCHER_NAME, WATCHER_PATH, WATCHER_NAME, name)
+
+    def items(self):
+        return self.watcher_property("RegisteredStatusNotifierItems")
+
+    def _pid_of(self, item):
+        service = item.split("/", 1)[0]
+        try:
+            (pid,) = self.connection.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                               "GetConnectionUnixProcessID", GLib.Variant("(s)", (service,)),
+                                               GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE,
+                                               int(TIMEOUT * 1000), None).unpack()
+        except GLib.Error:
+            return None
+        return pid
+
+    def wait_item(self, pid):
+        """The bus name of the program's item once it has registered (Qt registers it
+        under its connection's unique name)."""
+        def program_items():
+            return [item for item in self.items() if self._pid_of(item) == pid]
+        return poll(f"the program (pid {pid}) to register a StatusNotifierItem (seen: its registered items)",
+                    program_items)[0]
+
+    def item_property(self, item, name):
+        return self._get(item, ITEM_PATH, ITEM_INTERFACE, name)
+
+    def activate(self, item):
+        """What a panel sends on a left click on the icon."""
+        self._call(item, ITEM_PATH, ITEM_INTERFACE, "Activate", GLib.Variant("(ii)", (0, 0)))
+
+    def menu(self, item):
+        """The item's menu as a list of (id, label, enabled), in order."""
+        path = self.item_property(item, "Menu")
+        _, (_, _, children) = self._call(item, path, MENU_INTERFACE, "GetLayout",
+                                         GLib.Variant("(iias)", (0, -1, [])), "(u(ia{sv}av))")
+        # A property left out has its default: an item is enabled unless it says otherwise.
+        return [(entry_id, properties.get("label"), properties.get("enabled", True))
+                for entry_id, properties, _ in children]
+
+    def click_menu_entry(self, item, entry_id):
+        path = self.item_property(item, "Menu")
+        self._call(item, path, MENU_INTERFACE, "Event",
+                   GLib.Variant("(isvu)", (entry_id, "clicked", GLib.Variant("i", 0), 0)))
+
+
+if __name__ == "__main__":
+    _run_watcher()
