@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into a fresh directory and checks its contents, its
-# control fields, and that its links resolve inside the unpacked package and the
-# stripped program runs.
+# control fields, that its links resolve inside the unpacked package and the stripped
+# program runs, and that lintian finds no error or warning that is not overridden.
 #
 # Usage: check_package.sh BUILD_DIRECTORY VERSION WEB_ADDRESS    (CPACK: the cpack to package with)
 set -euo pipefail
@@ -39,7 +39,9 @@ for file in usr/share/darvelio/deutsch.txt usr/share/darvelio/esperanto.txt \
   usr/share/metainfo/org.darvelio.Darvelio.metainfo.xml \
   usr/share/doc/darvelio/copyright \
   usr/share/doc/darvelio/changelog.gz \
+  usr/share/doc/darvelio/changelog.Debian.gz \
   usr/share/doc/darvelio/examples/darvelio-autostart.desktop \
+  usr/share/lintian/overrides/darvelio \
   usr/share/man/man1/darvelio.1.gz; do
   has '-rw-r--r--' "${file//./\\.}" || fail "no file $file"
 done
@@ -60,7 +62,11 @@ output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$root/
 
 # --- control fields ----------------------------------------------------------------
 field() { dpkg-deb -f "$deb" "$1"; }
-[[ $(field Version) == "$version" ]] || fail "the package's version is '$(field Version)', not $version"
+debian_changelog_version=$(zcat "$root/usr/share/doc/darvelio/changelog.Debian.gz" | sed -n '1s/^darvelio (\(.*\)) .*/\1/p')
+[[ $(field Version) =~ ^"$version"-[0-9]+$ ]] ||
+  fail "the package's version '$(field Version)' is not $version with a Debian revision"
+[[ $(field Version) == "$debian_changelog_version" ]] ||
+  fail "the package's version '$(field Version)' is not the Debian changelog's '$debian_changelog_version'"
 while IFS='|' read -r name expected; do
   [[ $(field "$name") == "$expected" ]] || fail "$name is '$(field "$name")', not '$expected'"
 done <<TABLE
@@ -77,4 +83,12 @@ for package in libqt6widgets6 libicu72 fonts-dejavu-core fonts-dejavu-extra; do
 done
 (($(field Description | wc -l) > 5)) || fail "the package has no long description: $(field Description)"
 
-echo "$(basename "$deb") holds the installed tree; Depends: $(field Depends)"
+# --- lintian -----------------------------------------------------------------------
+# Errors and warnings fail, and so does an override that no longer matches a tag;
+# the informational tags are shown.
+status=0
+lintian --info --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+grep -v '^N:\|running with root privileges' "$work/lintian.log" || true
+((status == 0)) || fail "lintian found errors or warnings (exit status $status)"
+! grep -q 'unused-override\|mismatched-override' "$work/lintian.log" || fail "lintian-overrides names tags lintian no longer finds"
+echo "$(basename "$deb") holds the installed tree and is lintian clean; Depends: $(field Depends)"
