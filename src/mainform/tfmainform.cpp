@@ -9,12 +9,14 @@
 
 #include "mainform/clipboard_commands.h"
 #include "mainform/key_preview.h"
+#include "mainform/result_announcer.h"
 #include "mainform/star_icon.h"
 #include "mainform/startup_report.h"
 #include "mainform/tray_icon.h"
 #include "mainform/window_placement.h"
 #include "program_info.h"
 #include "ui_mainform.h"
+#include "view/announcement.h"
 #include "view/program_texts.h"
 #include "view/result_window.h"
 #include "view/window_rules.h"
@@ -46,9 +48,16 @@ void PrepareRowList(QTableWidget& grid)
 void ShowResult(const ResultWindowContent& content, QTableWidget& grid, QPlainTextEdit& memo)
 {
     memo.setPlainText(FromUtf8(content.translation));
-    for (int row = 0; row < kResultRows; ++row)
-        grid.item(row, 0)->setText(FromUtf8(content.rows[static_cast<std::size_t>(row)]));
-    grid.selectRow(kCurrentRow);
+    for (int row = 0; row < kResultRows; ++row) {
+        const std::string& rowText = content.rows[static_cast<std::size_t>(row)];
+        QTableWidgetItem& item = *grid.item(row, 0);
+        item.setText(FromUtf8(rowText));
+        item.setData(Qt::AccessibleTextRole, FromUtf8(RowTextForReading(rowText)));
+    }
+    // Selected without becoming the list's current cell: a current cell would count as
+    // focused for screen readers and draw their focus away from the search box.
+    grid.selectionModel()->select(grid.model()->index(kCurrentRow, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 }  // namespace
@@ -69,7 +78,8 @@ TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> l
           bool handled = false;
           Guarded([&] { handled = FormKeyDown(key, ctrlHeld); });
           return handled;
-      }))
+      })),
+      announcer_((InstallAccessibleRoles(), new ResultAnnouncer(*this)))
 {
     ui_->setupUi(this);
     setObjectName("Fmainform");
@@ -133,8 +143,11 @@ void TFmainform::ApplyStartUpMetrics()
 
 void TFmainform::ShowWords()
 {
-    ShowResult(ShowResultWindow(*state_.lists.espa, state_.indexEspa), *ui_->GridEspa, *ui_->MemoDeut);
-    ShowResult(ShowResultWindow(*state_.lists.deut, state_.indexDeut), *ui_->GridDeut, *ui_->MemoEspa);
+    const ResultWindowContent esperantoGerman = ShowResultWindow(*state_.lists.espa, state_.indexEspa);
+    ShowResult(esperantoGerman, *ui_->GridEspa, *ui_->MemoDeut);
+    const ResultWindowContent germanEsperanto = ShowResultWindow(*state_.lists.deut, state_.indexDeut);
+    ShowResult(germanEsperanto, *ui_->GridDeut, *ui_->MemoEspa);
+    announcer_->Announce(FromUtf8(ResultAnnouncement(esperantoGerman, germanEsperanto)));
 }
 
 void TFmainform::FormShow()
@@ -288,7 +301,16 @@ void TFmainform::resizeEvent(QResizeEvent* event)
 
 void TFmainform::FormResize(QSize newSize)
 {
-    HoldSize(*this, ApplySizeRule({newSize.width(), newSize.height()}));
+    // The size a maximise passes through is left alone: the window is on its way back.
+    if (!LeavesMaximised(*this))
+        HoldSize(*this, ApplySizeRule({newSize.width(), newSize.height()}));
+}
+
+void TFmainform::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        ReturnFromMaximised(*this);
 }
 
 }  // namespace darvelio

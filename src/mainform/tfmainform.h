@@ -18,6 +18,7 @@ class TFmainform;
 namespace darvelio {
 
 class KeyPreview;
+class ResultAnnouncer;
 class TrayIcon;
 
 // The dictionary window Fmainform with its handlers. Each handler reads the widgets,
@@ -70,6 +71,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormShow();
@@ -89,6 +91,7 @@ private:
     QTimer* waitSearch_;
     TrayIcon* tray_;
     KeyPreview* keyPreview_;
+    ResultAnnouncer* announcer_;
 };
 
 }  // namespace darvelio

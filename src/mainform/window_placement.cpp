@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace darvelio {
@@ -17,13 +18,41 @@ void CenterOnDesktop(QWidget& window)
                 desktop.y() + (desktop.height() - frame.height()) / 2);
 }
 
+namespace {
+
+bool CompositorSizesWindows()
+{
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
+}  // namespace
+
 void HoldSize(QWidget& window, WindowSize size)
 {
     const QSize held(size.width, size.height);
-    window.setFixedSize(held);
+    if (CompositorSizesWindows())
+        window.setMinimumSize(held);
+    else
+        window.setFixedSize(held);
     // Setting the fixed size it already has does not move the window back.
     if (window.size() != held)
         window.resize(held);
+}
+
+bool LeavesMaximised(const QWidget& window)
+{
+    return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+void ReturnFromMaximised(QWidget& window)
+{
+    // Inside the state change the platform has not yet answered the compositor; leaving
+    // the state then would be overridden.
+    if (LeavesMaximised(window))
+        QTimer::singleShot(0, &window, [&window] {
+            if (LeavesMaximised(window))
+                window.setWindowState(window.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        });
 }
 
 }  // namespace darvelio

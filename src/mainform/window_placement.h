@@ -11,7 +11,15 @@ namespace darvelio {
 void CenterOnDesktop(QWidget& window);
 
 // Fixes the window's frame at size and puts the window back there, whatever size the
-// window has been given from outside.
+// window has been given from outside. On Wayland the frame gets only a minimum: a
+// compositor that maximises a window anyway needs it to take the maximised size for
+// one frame, or the connection ends in a protocol error.
 void HoldSize(QWidget& window, WindowSize size);
+
+// A window of fixed size is never maximised nor full screen: where the platform or the
+// compositor made it so, it goes back to its normal state from the event loop.
+// LeavesMaximised tells whether it is on that way.
+void ReturnFromMaximised(QWidget& window);
+bool LeavesMaximised(const QWidget& window);
 
 }  // namespace darvelio

@@ -28,5 +28,25 @@ TEST(XNotation, RewritesTheSixLettersInBothCasesAndNothingElse)
         EXPECT_EQ(ToXNotation(c.typed), c.searched) << c.typed;
 }
 
+TEST(XNotation, FromXNotationRestoresTheLettersForReadingOut)
+{
+    struct Case { std::string_view written, read; };
+    const Case cases[] = {
+        {"", ""},
+        {"sxangxo", "ŝanĝo"},
+        {"Cxu auxto", "Ĉu aŭto"},
+        {"CXARMA", "ĈARMA"},
+        {"cxgxhxjxsxux", "ĉĝĥĵŝŭ"},
+        {"xx ax x", "xx ax x"},
+        {"Taxi", "Taxi"},
+        {"c", "c"},
+        {"ux", "ŭ"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FromXNotation(c.written), c.read) << c.written;
+    for (std::string_view word : {"ĉiuĵaŭde", "ŜĜĤ", "äöü ŭ"})
+        EXPECT_EQ(FromXNotation(ToXNotation(word)), word);
+}
+
 }  // namespace
 }  // namespace darvelio

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -58,6 +59,9 @@ private slots:
     void rowListsTakeNoMouseInput();
     void trayClicksAndMenuKeepStatesConsistent();
     void sizeRule();
+    void maximiseReturnsToTheFixedSize();
+    void screenReadersGetNamesAndRoles();
+    void screenReadersHearEachNewSelection();
     void aboutBox();
     void missingGermanFileShowsTheErrorBoxAndGoesOnWithEmptyLists();
     void missingEsperantoFileKeepsTheGermanList();
@@ -424,6 +428,78 @@ void MainFormTest::sizeRule()
         QCOMPARE(form.minimumSize(), c.ruled);
         QCOMPARE(form.maximumSize(), c.ruled);
     }
+}
+
+void MainFormTest::maximiseReturnsToTheFixedSize()
+{
+    MainWindowFixture fixture;
+    fixture.ShowActive();
+    TFmainform& form = fixture.Form();
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        form.setWindowState(state);
+        QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
+        QTRY_COMPARE(form.size(), QSize(850, 520));
+        QVERIFY(form.isVisible());
+    }
+}
+
+void MainFormTest::screenReadersGetNamesAndRoles()
+{
+    MainWindowFixture fixture;
+    fixture.ShowActive();
+    fixture.Search("hundo");
+    const auto& ui = fixture.Ui();
+    const auto accessible = [](QObject* object) { return QAccessible::queryAccessibleInterface(object); };
+
+    QCOMPARE(accessible(&fixture.Form())->role(), QAccessible::Window);
+    QCOMPARE(accessible(&fixture.Form())->text(QAccessible::Name), fixture.Form().windowTitle());
+    QAccessibleInterface* searchWord = accessible(ui.SearchWord);
+    QCOMPARE(searchWord->role(), QAccessible::EditableText);
+    QCOMPARE(searchWord->text(QAccessible::Name), ui.LabelFrage->text());
+    const auto labels = searchWord->relations(QAccessible::Label);
+    QVERIFY(!labels.isEmpty() && labels.front().first->object() == ui.LabelFrage);
+
+    struct Named { QWidget* control; const char* name; };
+    const Named named[] = {
+        {ui.GridEspa, "Esperanto-Stichwörter / Esperantaj kapvortoj"},
+        {ui.GridDeut, "Deutsche Stichwörter / Germanaj kapvortoj"},
+        {ui.MemoDeut, "Deutsche Übersetzung / Germana traduko"},
+        {ui.MemoEspa, "Esperanto-Übersetzung / Esperanta traduko"},
+        {ui.MemoAnleitung, "Anleitung / Instrukcioj"},
+    };
+    for (const Named& n : named)
+        QCOMPARE(accessible(n.control)->text(QAccessible::Name), QString::fromUtf8(n.name));
+
+    // Rows are read without the blank that ends a headword, and no cell claims the
+    // focus that the search box has.
+    QAccessibleTableInterface* rows = accessible(ui.GridEspa)->tableInterface();
+    QVERIFY(rows);
+    QCOMPARE(rows->cellAt(2, 0)->text(QAccessible::Name), QString("hundo"));
+    QVERIFY(rows->cellAt(2, 0)->state().selected);
+    for (QTableWidget* grid : {ui.GridEspa, ui.GridDeut})
+        for (int row = 0; row < 6; ++row)
+            QVERIFY(!accessible(grid)->tableInterface()->cellAt(row, 0)->state().focused);
+    QVERIFY(searchWord->state().focused);
+}
+
+void MainFormTest::screenReadersHearEachNewSelection()
+{
+    // The announcement itself reaches a screen reader only through the platform's
+    // accessibility bridge, which the end-to-end test runs; here, what it says.
+    MainWindowFixture fixture;
+    fixture.ShowActive();
+    QAccessibleInterface* announcer =
+        QAccessible::queryAccessibleInterface(fixture.Form().findChild<QWidget*>("ResultAnnouncer"));
+    QVERIFY(announcer);
+    QCOMPARE(announcer->role(), QAccessible::Notification);
+    QVERIFY(announcer->state().invisible);
+
+    fixture.Search(QString::fromUtf8("ŝanĝo"));
+    // The German list ends at "Hund", where the search clamps.
+    QCOMPARE(announcer->text(QAccessible::Name), QString::fromUtf8("ŝanĝo = Änderung, Wechsel. Hund = hundo"));
+    fixture.Key(Qt::Key_Up);
+    QCOMPARE(announcer->text(QAccessible::Name), QString::fromUtf8("pomo = Apfel. Haus = domo"));
+    QCOMPARE(QApplication::focusWidget(), fixture.Ui().SearchWord);
 }
 
 void MainFormTest::aboutBox()

@@ -1,0 +1,61 @@
+#include "mainform/result_announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "mainform/tfmainform.h"
+
+namespace darvelio {
+
+namespace {
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(ResultAnnouncer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const ResultAnnouncer*>(widget())->Text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* AccessibleWithRole(const QString&, QObject* object)
+{
+    if (auto* announcer = qobject_cast<ResultAnnouncer*>(object))
+        return new AnnouncerAccessible(announcer);
+    if (auto* window = qobject_cast<TFmainform*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+ResultAnnouncer::ResultAnnouncer(QWidget& window) : QWidget(&window)
+{
+    setObjectName("ResultAnnouncer");
+    hide();
+}
+
+void ResultAnnouncer::Announce(const QString& text)
+{
+    text_ = text;
+    // The screen reader asks for the name when it handles the event; without one the
+    // platform drops the event.
+    if (!text_.isEmpty()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+void InstallAccessibleRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleWithRole);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace darvelio
