@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     auto lists = std::make_shared<darvelio::BackgroundListLoad>(darvelio::ProgramDirectory(executable));
 
     QApplication application(argc, argv);
-    application.setWindowIcon(darvelio::StarIcon(128));
+    application.setWindowIcon(darvelio::StarIcon());
     // The window is shown by start-up, or by the tray; it never quits the program by hiding.
     application.setQuitOnLastWindowClosed(false);
 

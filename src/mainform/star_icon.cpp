@@ -8,37 +8,74 @@
 
 namespace darvelio {
 
-QImage StarImage(int size)
-{
-    const QColor green(0, 255, 0);
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    // Small icons keep hard edges, as in a 16-colour icon; large ones are smoothed.
-    painter.setRenderHint(QPainter::Antialiasing, size > 32);
-    painter.fillRect(0, 0, size, 2, green);
-    painter.fillRect(0, size - 2, size, 2, green);
-    painter.fillRect(0, 0, 2, size, green);
-    painter.fillRect(size - 2, 0, 2, size, green);
+namespace {
 
-    const double outer = size * 0.42;
+constexpr double kBorderPixels = 2;
+
+// The star's corners in a square of the given side, outer and inner in turn, from the
+// top point clockwise.
+QPolygonF StarCorners(double side)
+{
+    const double outer = side * 0.42;
     const double inner = outer * 0.382;
-    const QPointF centre(size / 2.0, size / 2.0 + size * 0.04);
+    const QPointF centre(side / 2.0, side / 2.0 + side * 0.04);
     QPolygonF star;
     for (int corner = 0; corner < 10; ++corner) {
         const double radius = corner % 2 == 0 ? outer : inner;
         const double angle = -std::numbers::pi / 2 + corner * std::numbers::pi / 5;
         star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
     }
+    return star;
+}
+
+}  // namespace
+
+QImage StarImage(int size)
+{
+    const QColor green(0, 255, 0);
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(green);
-    painter.drawPolygon(star);
+    painter.drawPolygon(StarCorners(size));
+    // The border last, on whole pixels, so that it stays sharp at every size.
+    const int border = static_cast<int>(kBorderPixels);
+    painter.fillRect(0, 0, size, border, green);
+    painter.fillRect(0, size - border, size, border, green);
+    painter.fillRect(0, 0, border, size, green);
+    painter.fillRect(size - border, 0, border, size, green);
     return image;
 }
 
-QIcon StarIcon(int size)
+QIcon StarIcon()
 {
-    return QIcon(QPixmap::fromImage(StarImage(size)));
+    QIcon icon;
+    for (const int size : kStarIconSizes)
+        icon.addPixmap(QPixmap::fromImage(StarImage(size)));
+    return icon;
+}
+
+QString StarSvg()
+{
+    // Drawn on the 32-pixel grid of the window icon and scaled from there.
+    constexpr int side = 32;
+    QString points;
+    for (const QPointF& corner : StarCorners(side))
+        points += QString("%1,%2 ").arg(corner.x(), 0, 'f', 3).arg(corner.y(), 0, 'f', 3);
+    const double half = kBorderPixels / 2;
+    return QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n"
+                   "  <rect width=\"%1\" height=\"%1\" fill=\"#ffffff\"/>\n"
+                   "  <polygon points=\"%2\" fill=\"#00ff00\"/>\n"
+                   "  <rect x=\"%3\" y=\"%3\" width=\"%4\" height=\"%4\" fill=\"none\" stroke=\"#00ff00\" "
+                   "stroke-width=\"%5\"/>\n"
+                   "</svg>\n")
+        .arg(side)
+        .arg(points.trimmed())
+        .arg(half)
+        .arg(side - kBorderPixels)
+        .arg(kBorderPixels);
 }
 
 }  // namespace darvelio

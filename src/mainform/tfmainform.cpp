@@ -73,7 +73,7 @@ TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> l
       errorBox_(errorBox),
       listLoad_(std::move(lists)),
       waitSearch_(new QTimer(this)),
-      tray_(new TrayIcon(*this, StarIcon(32), trayAvailable)),
+      tray_(new TrayIcon(*this, StarIcon(), trayAvailable)),
       keyPreview_(new KeyPreview(*this, [this](Key key, bool ctrlHeld) {
           bool handled = false;
           Guarded([&] { handled = FormKeyDown(key, ctrlHeld); });
@@ -88,7 +88,7 @@ TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> l
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     HoldSize(*this, {kWindowWidth, kWindowHeight});
-    setWindowIcon(StarIcon(32));
+    setWindowIcon(StarIcon());
     PrepareRowList(*ui_->GridEspa);
     PrepareRowList(*ui_->GridDeut);
     // The panels keep the lists from the mouse without greying them.

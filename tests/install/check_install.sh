@@ -46,11 +46,13 @@ TABLE
 for name in deutsch.txt esperanto.txt; do
   cmp -s "$data/$name" "$prefix/share/darvelio/$name" || fail "share/darvelio/$name is not the bundled $name"
 done
-for size in 16 22 24 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 96 128 256; do
   icon=share/icons/hicolor/${size}x${size}/apps/darvelio.png
   file -b "$prefix/$icon" 2>/dev/null | grep -q "^PNG image data, $size x $size," ||
     fail "$icon is not a PNG of $size x $size pixels"
 done
+icon=share/icons/hicolor/scalable/apps/darvelio.svg
+file -b "$prefix/$icon" 2>/dev/null | grep -q "^SVG Scalable Vector Graphics image" || fail "$icon is not an SVG image"
 # The Debian changelog and the lintian overrides belong to the package alone.
 for file in share/doc/darvelio/changelog.Debian.gz share/lintian; do
   [[ ! -e $prefix/$file ]] || fail "a plain install put $file into the tree"

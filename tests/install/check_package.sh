@@ -44,9 +44,10 @@ for file in usr/share/darvelio/deutsch.txt usr/share/darvelio/esperanto.txt \
   usr/share/man/man1/darvelio.1.gz; do
   has '-rw-r--r--' "${file//./\\.}" || fail "no file $file"
 done
-for size in 16 22 24 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 96 128 256; do
   has '-rw-r--r--' "usr/share/icons/hicolor/${size}x${size}/apps/darvelio\\.png" || fail "no icon of $size pixels"
 done
+has '-rw-r--r--' "usr/share/icons/hicolor/scalable/apps/darvelio\\.svg" || fail "no scalable icon"
 
 # --- the unpacked package ----------------------------------------------------------
 root=$work/root

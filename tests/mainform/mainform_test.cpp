@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "main_window_fixture.h"
+#include "mainform/star_icon.h"
 #include "program_info.h"
 #include "view/program_texts.h"
 
@@ -60,6 +61,7 @@ private slots:
     void trayClicksAndMenuKeepStatesConsistent();
     void sizeRule();
     void maximiseReturnsToTheFixedSize();
+    void iconsComeInEverySizeWithSmoothEdges();
     void screenReadersGetNamesAndRoles();
     void screenReadersHearEachNewSelection();
     void aboutBox();
@@ -440,6 +442,29 @@ void MainFormTest::maximiseReturnsToTheFixedSize()
         QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
         QTRY_COMPARE(form.size(), QSize(850, 520));
         QVERIFY(form.isVisible());
+    }
+}
+
+void MainFormTest::iconsComeInEverySizeWithSmoothEdges()
+{
+    MainWindowFixture fixture;
+    for (const QIcon& icon : {fixture.Form().windowIcon(), fixture.TrayIcon().icon()}) {
+        const QList<QSize> sizes = icon.availableSizes();
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString("no icon of %1 pixels").arg(size)));
+    }
+    for (const int size : darvelio::kStarIconSizes) {
+        const QImage image = darvelio::StarImage(size);
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(image.pixelColor(0, size / 2), QColor(0, 255, 0));
+        QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(size / 2, size / 2), QColor(0, 255, 0));
+        // Edge pixels between white and green: the star is antialiased.
+        int blended = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                blended += image.pixelColor(x, y).red() % 255 != 0;
+        QVERIFY2(blended > size / 2, qPrintable(QString("%1 blended pixels at %2").arg(blended).arg(size)));
     }
 }
 

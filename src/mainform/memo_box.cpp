@@ -1,0 +1,10 @@
+#include "mainform/memo_box.h"
+
+namespace darvelio {
+
+MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setViewportMargins(1, 1, 1, 1);
+}
+
+}  // namespace darvelio
