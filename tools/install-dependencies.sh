@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and running Darvelio need.
+# Installs the Debian 12 packages Darvelio needs, with apt-get, for one purpose:
+#   tools/install-dependencies.sh run    building and running the program
+#   tools/install-dependencies.sh test   the above, and everything the tests, the
+#                                        sanitizer and fuzz builds need
 set -euo pipefail
 
-packages=(
-  build-essential cmake g++ clang libclang-rt-14-dev pkg-config
+run_packages=(
+  build-essential cmake g++ pkg-config
   libicu-dev qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-dejavu-core fonts-dejavu-extra qt6-wayland
+)
+test_packages=(
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth dbus-x11 xdotool xclip trayer x11-xserver-utils x11-utils python3-xlib python3-pyatspi at-spi2-core
-  fonts-dejavu-core fonts-dejavu-extra desktop-file-utils dpkg-dev file groff-base
+  # end-to-end: X server, tray, session bus, input, clipboard, screen reader, Wayland
+  xvfb xauth dbus-x11 xdotool xclip trayer x11-xserver-utils x11-utils
+  python3-xlib python3-pyatspi python3-dbus python3-gi gir1.2-glib-2.0 gir1.2-atspi-2.0
+  at-spi2-core orca speech-dispatcher weston wl-clipboard
+  # install tree and Debian package
+  desktop-file-utils appstream lintian dpkg-dev file groff-base
+  # benchmarks and the bad-file cases
   locales wngerman wesperanto time valgrind
 )
+
+case ${1:-} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

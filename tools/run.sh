@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Darvelio and starts it on the bundled dictionary.
+# Installs what building and running need, builds Darvelio without its tests and starts
+# it on the bundled dictionary. Arguments go to the program (for example --hide).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-dependencies.sh
-build=${DARVELIO_BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash tools/install-dependencies.sh run
+build=${DARVELIO_BUILD_DIR:-build-run}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 cmake --build "$build" -j"$(nproc)" --target darvelio
 exec "$build/bin/darvelio" "$@"
