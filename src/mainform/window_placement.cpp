@@ -34,8 +34,9 @@ void HoldSize(QWidget& window, WindowSize size)
         window.setMinimumSize(held);
     else
         window.setFixedSize(held);
-    // Setting the fixed size it already has does not move the window back.
-    if (window.size() != held)
+    // Setting the fixed size it already has does not move the window back; and a size
+    // that only a minimum gave would be replaced by the contents' size hint when shown.
+    if (window.size() != held || !window.testAttribute(Qt::WA_Resized))
         window.resize(held);
 }
 
