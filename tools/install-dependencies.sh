@@ -18,7 +18,7 @@ test_packages=(
   python3-xlib python3-pyatspi python3-dbus python3-gi gir1.2-glib-2.0 gir1.2-atspi-2.0
   at-spi2-core orca speech-dispatcher weston wl-clipboard
   # install tree and Debian package
-  desktop-file-utils appstream lintian dpkg-dev file groff-base
+  desktop-file-utils appstream lintian python3-debian libxml2-utils dpkg-dev file groff-base
   # benchmarks and the bad-file cases
   locales wngerman wesperanto time valgrind
 )
