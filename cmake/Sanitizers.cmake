@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target of the build.
 # Undefined behaviour stops the program at its first report, so a test cannot pass
 # over one.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built from the install rules with `cpack -G DEB`, for /usr.
 # Its version is the project's with the Debian revision 1: share/doc/darvelio holds the
 # project's changelog.gz and, made here for the package alone, changelog.Debian.gz in

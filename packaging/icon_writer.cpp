@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // darvelio_icon_writer OUTPUT_DIRECTORY
 // Writes Darvelio's icon in the layout of an icon theme: one PNG per size the program
 // draws, OUTPUT_DIRECTORY/<SIZE>x<SIZE>/apps/darvelio.png, and the scalable

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Darvelio needs, with apt-get, for one purpose:
 #   tools/install-dependencies.sh run    building and running the program
 #   tools/install-dependencies.sh test   the above, and everything the tests, the

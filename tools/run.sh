@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running need, builds Darvelio without its tests and starts
 # it on the bundled dictionary. Arguments go to the program (for example --hide).
 set -euo pipefail

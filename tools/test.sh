@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, then builds Darvelio from scratch four ways: as a packager
 # does (no tests, and none of the test frameworks visible), with AddressSanitizer and
 # UndefinedBehaviorSanitizer and every test, the fuzz targets of the dictionary core for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/program_texts.h"
 
 #include "program_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/result_window.h"
 
 #include "dictionary/entry_line.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Darvelio into a fresh prefix and checks what a desktop and a Debian user rely
 # on: the tree with the dictionary under share/ and its links beside the executable,
 # both desktop entries, the metainfo, the copyright file, the changelog, the manual

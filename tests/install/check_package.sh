@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into a fresh directory and checks its contents, its
 # control fields, that its links resolve inside the unpacked package and the stripped
 # program runs, and that lintian finds no error or warning that is not overridden.
