@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the bundled dictionary, data/deutsch.txt and data/esperanto.txt, from the
 pairs in data/source/*.txt.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the data tests share: where the files are and how an entry's glosses split."""
 
 import pathlib

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The two generated files agree: every "German = Esperanto" pair of the source is in
 both, each side under the other's headword, and each file holds at least 12,000 entries."""
 

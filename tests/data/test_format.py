@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The format rules of both generated files, each fault reported with file and line."""
 
 import unittest

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The generator's own rules, on a small source in a temporary directory."""
 
 import pathlib

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """data/deutsch.txt and data/esperanto.txt are exactly what data/source gives."""
 
 import subprocess
