@@ -13,8 +13,10 @@ from checks import TIMEOUT, Failure
 
 
 def accessible_tree(desktop, pid):
-    """The program's accessible objects as nested {"role", "name", "states", "children"},
-    or None while the program has not registered."""
+    """The program's accessible objects as nested {"role", "name", "description", "states",
+    "text", "relations", "children"}, or None while the program has not registered. text is
+    the object's text (None for objects without one), relations maps a relation's name
+    ("labelled by") to the names of its targets."""
     try:
         done = subprocess.run([sys.executable, "-B", __file__, str(pid)], env=desktop.env, capture_output=True,
                               timeout=TIMEOUT, text=True)
@@ -27,19 +29,39 @@ def accessible_tree(desktop, pid):
 
 def find(tree, role):
     """Every object of the role in the tree, in order."""
+    return find_all(tree, lambda node: node["role"] == role)
+
+
+def find_all(tree, accept):
+    """Every object in the tree for which accept(object) holds, in order."""
     if tree is None:
         return []
-    found = [tree] if tree["role"] == role else []
+    found = [tree] if accept(tree) else []
     for child in tree["children"]:
-        found += find(child, role)
+        found += find_all(child, accept)
     return found
 
 
+def _text(node):
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, text.characterCount)
+
+
 def _describe(node):
+    relations = {}
+    for relation in node.getRelationSet():
+        targets = [relation.getTarget(index) for index in range(relation.getNTargets())]
+        relations[relation.getRelationType().value_nick.replace("-", " ")] = [target.name for target in targets]
     return {
         "role": node.getRoleName(),
         "name": node.name,
+        "description": node.description,
         "states": sorted(state.value_nick for state in node.getState().getStates()),
+        "text": _text(node),
+        "relations": relations,
         "children": [_describe(node.getChildAtIndex(index)) for index in range(node.childCount)],
     }
 

@@ -15,10 +15,12 @@ TITLE = f"Darvelio {os.environ['DARVELIO_SHORT_VERSION']} - Deutsch-Esperanto-WÃ
 
 class Program:
     def __init__(self, desktop, executable, arguments, number, esperanto=ESPERANTO, german=GERMAN,
-                 accessible=False, wrapper=()):
+                 accessible=False, wrapper=(), environment=None):
         """esperanto and german are the lines of the two files; None leaves a file out.
         accessible has Qt offer the windows' contents to accessibility.py. wrapper is a
-        command that runs the program, given before it (such as valgrind and its options)."""
+        command that runs the program, given before it (such as valgrind and its options).
+        environment adds to or replaces the program's environment variables (such as the
+        Qt platform, xcb unless given)."""
         self.desktop = desktop
         self.arguments = list(arguments)
         self.number = number
@@ -36,6 +38,7 @@ class Program:
         env = dict(desktop.env, QT_QPA_PLATFORM="xcb", DARVELIO_REPORT_STARTUP="1")
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env.update(environment or {})
         with open(self._stderr_path, "wb") as stderr:
             self.process = subprocess.Popen([*wrapper, copy, *self.arguments], cwd=elsewhere, env=env,
                                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=stderr,
@@ -55,7 +58,7 @@ class Program:
         except subprocess.TimeoutExpired:
             raise Failure(f"the program was still running {timeout:.0f} s after {after}") from None
 
-    def _check_running(self):
+    def check_running(self):
         check(self.process.poll() is None, f"the program ended (exit code {self.process.poll()})")
 
     def stderr(self):
@@ -70,7 +73,7 @@ class Program:
     # -- its windows -------------------------------------------------------------------
 
     def _shown_window(self, accept):
-        self._check_running()
+        self.check_running()
         return next((window for window in self.desktop.windows_of(self.pid)
                      if x_windows.is_shown(window) and accept(window)), None)
 
@@ -105,7 +108,7 @@ class Program:
 
     def tray_icon(self):
         """The icon window embedded in the tray, or None."""
-        self._check_running()
+        self.check_running()
         return next(iter(self.desktop.embedded_windows_of(self.pid)), None)
 
     def wait_tray_icon(self):
@@ -139,7 +142,7 @@ class Program:
         """Presses key (F1, F2, ctrl+c) until the clipboard holds expected: the window may
         still be waiting to search."""
         def press_and_read():
-            self._check_running()
+            self.check_running()
             self.desktop.keys(key)
             return self.desktop.clipboard()
         poll(f"{key} to copy {expected!r}", press_and_read, lambda seen: seen == expected, interval=0.2)

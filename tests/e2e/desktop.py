@@ -24,6 +24,8 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
 CLICK_SPACING = 1.0
 # After a ping round trip, the time left for Qt to deliver the input it queued before it.
 SETTLE_PAUSE = 0.3
+# How much of a helper's log a failure prints.
+REPORTED_LOG_LINES = 30
 
 # The letters beyond ASCII that a test may type, by their xdotool names. They are bound
 # to spare keycodes before the program starts: xdotool garbles letters missing from the map.
@@ -69,6 +71,7 @@ class Desktop:
         self.x = None
         self.map_log = None
         self._processes = []
+        self._reported_logs = []
         self._programs = []
         self._last_click = 0.0
         self._ping_token = 0
@@ -104,10 +107,13 @@ class Desktop:
 
     # -- starting it -------------------------------------------------------------
 
-    def spawn(self, arguments, log_name, **options):
+    def spawn(self, arguments, log_name, report=False, **options):
         """Starts a process that lives as long as the desktop, its stderr going to log_name
-        in the desktop's directory (printed on failure)."""
-        with open(os.path.join(self.directory, log_name), "wb") as log:
+        in the desktop's directory; with report, the end of that log is printed on failure."""
+        path = os.path.join(self.directory, log_name)
+        if report:
+            self._reported_logs.append(path)
+        with open(path, "wb") as log:
             process = subprocess.Popen(arguments, stdin=subprocess.DEVNULL, stderr=log, start_new_session=True,
                                        **options)
         self._processes.append(process)
@@ -259,6 +265,10 @@ class Desktop:
         for program in self._programs:
             print(f"--- run {program.number} {program.arguments}, exit code {program.process.poll()}, "
                   f"stderr:\n{program.stderr()}", flush=True)
+        for path in self._reported_logs:
+            with open(path, encoding="utf-8", errors="replace") as log:
+                print(f"--- the end of {os.path.basename(path)}:\n" + "".join(log.readlines()[-REPORTED_LOG_LINES:]),
+                      flush=True)
         folder = os.environ.get("DARVELIO_E2E_SCREENSHOTS")
         if folder and self.x is not None:
             os.makedirs(folder, exist_ok=True)

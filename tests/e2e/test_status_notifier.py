@@ -51,12 +51,14 @@ def test(desktop, executable):
     tray = StatusNotifierTray(desktop)
     program = desktop.start(executable, ["--hide"])
     item = tray.wait_item(program.pid)
-    check(tray.item_property(item, "Status") == "Active", f"the item's status is {tray.item_property(item, 'Status')!r}")
+    status = tray.item_property(item, "Status")
+    check(status == "Active", f"the item's status is {status!r}, expected 'Active'")
 
     step("--hide: the window stays hidden")
     expect_menu(tray, item, shown=False)
     check(not program.ever_showed_main_window(), "started with --hide, the main window appeared")
-    check(not desktop.embedded_windows_of(program.pid), "the program embedded a window although there is no XEmbed tray")
+    check(not desktop.embedded_windows_of(program.pid),
+          "the program embedded a window although there is no XEmbed tray")
 
     for what, toggle in TOGGLES:
         step(f"{what} shows the window")
