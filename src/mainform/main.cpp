@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "dictionary/program_directory.h"
+#include "mainform/display_connection.h"
 #include "mainform/error_box.h"
 #include "mainform/star_icon.h"
 #include "mainform/start_up.h"
@@ -44,7 +45,10 @@ int main(int argc, char* argv[])
     const std::string executable = darvelio::RunningExecutablePath();
     auto lists = std::make_shared<darvelio::BackgroundListLoad>(darvelio::ProgramDirectory(executable));
 
+    const std::string programName = darvelio::ApplicationTitle(argv[0]);
+    darvelio::WatchDisplayConnection(programName.c_str());
     QApplication application(argc, argv);
+    darvelio::EndDisplayWatch();
     application.setWindowIcon(darvelio::StarIcon());
     // The window is shown by start-up, or by the tray; it never quits the program by hiding.
     application.setQuitOnLastWindowClosed(false);

@@ -51,6 +51,13 @@ std::string ErrorBoxText(std::string_view message)
     return text;
 }
 
+std::string NoDisplayText(std::string_view programName, std::string_view kind, std::string_view name)
+{
+    std::string text(programName);
+    text.append(": cannot connect to the ").append(kind).append(" \"").append(name).append("\"\n");
+    return text;
+}
+
 std::string VersionText()
 {
     std::string text = "darvelio ";

@@ -27,6 +27,10 @@ std::string ApplicationTitle(std::string_view executablePath);
 // does not end in one, then the two instructions follow, lines ending in CR LF.
 std::string ErrorBoxText(std::string_view message);
 
+// The one line said when the platform finds no display: darvelio: cannot connect to
+// the display ":99".
+std::string NoDisplayText(std::string_view programName, std::string_view kind, std::string_view name);
+
 // What --version and --help print.
 std::string VersionText();
 std::string HelpText(std::string_view programName);

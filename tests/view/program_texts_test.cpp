@@ -74,6 +74,7 @@ TEST(WindowTitle, NamesTheProgramWithItsMajorAndMinorVersion)
     EXPECT_TRUE(kProgramVersion.starts_with(std::string(kProgramShortVersion) + "."));
     EXPECT_EQ(VersionText(), "darvelio " + std::string(kProgramVersion) + "\n");
     EXPECT_TRUE(HelpText("darvelio").starts_with("Usage: darvelio [--hide]\n"));
+    EXPECT_EQ(NoDisplayText("darvelio", "display", ":99"), "darvelio: cannot connect to the display \":99\"\n");
 }
 
 }  // namespace
