@@ -64,9 +64,10 @@ class Desktop:
     """Use it in a with statement: everything it started ends on leaving it, also on
     failure, when it first prints what the programs wrote and saves the screen."""
 
-    def __init__(self, name, xembed_tray=True):
+    def __init__(self, name, xembed_tray=True, screen_size=(SCREEN_WIDTH, SCREEN_HEIGHT)):
         self.name = name
         self.xembed_tray = xembed_tray
+        self.screen_width, self.screen_height = screen_size
         self.directory = None
         self.x = None
         self.map_log = None
@@ -122,8 +123,9 @@ class Desktop:
     def _start_x_server(self):
         # Xvfb picks a free display number and writes it to the pipe once it accepts clients.
         read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
-                    "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=[write_end], stdout=subprocess.DEVNULL)
+        screen = f"{self.screen_width}x{self.screen_height}x24"
+        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
+                   "xvfb.log", pass_fds=[write_end], stdout=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end, "rb") as number:
             self.display = ":" + read_line(number, "Xvfb")
@@ -269,15 +271,21 @@ class Desktop:
             with open(path, encoding="utf-8", errors="replace") as log:
                 print(f"--- the end of {os.path.basename(path)}:\n" + "".join(log.readlines()[-REPORTED_LOG_LINES:]),
                       flush=True)
+        if self.x is not None:
+            self.save_screenshot("the screen at the failure")
+
+    def save_screenshot(self, what, suffix=""):
+        """Saves the screen to DARVELIO_E2E_SCREENSHOTS, if set, as <test name><suffix>.png."""
         folder = os.environ.get("DARVELIO_E2E_SCREENSHOTS")
-        if folder and self.x is not None:
-            os.makedirs(folder, exist_ok=True)
-            path = os.path.join(folder, f"{self.name}.png")
-            try:
-                save_screen(self.root, SCREEN_WIDTH, SCREEN_HEIGHT, path)
-                print(f"--- the screen at the failure: {path}", flush=True)
-            except error.XError as problem:
-                print(f"--- no screenshot: {problem}", flush=True)
+        if not folder:
+            return
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, f"{self.name}{suffix}.png")
+        try:
+            save_screen(self.root, self.screen_width, self.screen_height, path)
+            print(f"--- {what}: {path}", flush=True)
+        except error.XError as problem:
+            print(f"--- no screenshot: {problem}", flush=True)
 
 
 def run_test(test, **desktop_options):

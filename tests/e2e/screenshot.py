@@ -23,3 +23,17 @@ def save_screen(root, width, height, path):
         out.write(_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
         out.write(_chunk(b"IDAT", zlib.compress(rows, 1)))
         out.write(_chunk(b"IEND", b""))
+
+
+class ScreenArea:
+    """The pixels of a part of the X screen as it is now, read by their screen coordinates."""
+
+    def __init__(self, root, x, y, width, height):
+        self.x, self.y, self.width, self.height = x, y, width, height
+        self._pixels = root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF).data
+
+    def luminance(self, x, y):
+        """0 (black) to 255 (white) at a point of the screen inside the area."""
+        offset = ((y - self.y) * self.width + (x - self.x)) * 4
+        blue, green, red = self._pixels[offset:offset + 3]
+        return (299 * red + 587 * green + 114 * blue) // 1000
