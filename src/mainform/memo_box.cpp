@@ -27,11 +27,12 @@ bool MemoBox::event(QEvent* event)
         // The frame colour of the platform's style: its outline, a little lighter.
         const QColor frame = palette().color(QPalette::Window).darker(140).lighter(108);
         QPainter painter(this);
-        const QRectF box = rect();
-        painter.fillRect(QRectF(box.left(), box.top(), box.width(), kFramePixels), frame);
-        painter.fillRect(QRectF(box.left(), box.bottom() + 1 - kFramePixels, box.width(), kFramePixels), frame);
-        painter.fillRect(QRectF(box.left(), box.top(), kFramePixels, box.height()), frame);
-        painter.fillRect(QRectF(box.right() + 1 - kFramePixels, box.top(), kFramePixels, box.height()), frame);
+        const int w = width();
+        const int h = height();
+        painter.fillRect(QRect(0, 0, w, kFramePixels), frame);
+        painter.fillRect(QRect(0, h - kFramePixels, w, kFramePixels), frame);
+        painter.fillRect(QRect(0, 0, kFramePixels, h), frame);
+        painter.fillRect(QRect(w - kFramePixels, 0, kFramePixels, h), frame);
     }
     return handled;
 }
