@@ -10,6 +10,7 @@ from checks import TIMEOUT, Failure, check, poll, step
 from dictionary_fixture import ESPERANTO, GERMAN, file_text
 
 # The build tells the version the title shows.
+SANITIZER_OPTIONS = ["ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"]
 TITLE = f"Darvelio {os.environ['DARVELIO_SHORT_VERSION']} - Deutsch-Esperanto-Wörterbuch / Germano-Esperanto-Vortaro"
 
 
@@ -36,6 +37,8 @@ class Program:
                     out.write(file_text(lines))
         self._stderr_path = os.path.join(run, "stderr.txt")
         env = dict(desktop.env, QT_QPA_PLATFORM="xcb", DARVELIO_REPORT_STARTUP="1")
+        # A sanitized build reads its options, and the leaks not to report, from these.
+        env.update({name: os.environ[name] for name in SANITIZER_OPTIONS if name in os.environ})
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.update(environment or {})
