@@ -16,8 +16,8 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end: X server, tray, session bus, input, clipboard, screen reader, Wayland
   xvfb xauth dbus-x11 xdotool xclip trayer x11-xserver-utils x11-utils
-  python3-xlib python3-pyatspi python3-dbus python3-gi gir1.2-glib-2.0 gir1.2-atspi-2.0
-  at-spi2-core orca speech-dispatcher weston wl-clipboard
+  python3-xlib python3-pyatspi python3-gi gir1.2-glib-2.0 gir1.2-atspi-2.0
+  at-spi2-core orca speech-dispatcher weston xwayland
   # install tree and Debian package
   desktop-file-utils appstream lintian python3-debian libxml2-utils dpkg-dev file groff-base
   # benchmarks and the bad-file cases
