@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -42,7 +43,6 @@ SpawnedProgram::SpawnedProgram(char* const argv[])
         ThrowSystemError(argv[0], error);
     }
     errorPipe_ = fds[0];
-    fcntl(errorPipe_, F_SETFL, O_NONBLOCK);
 }
 
 SpawnedProgram::~SpawnedProgram()
@@ -55,29 +55,32 @@ SpawnedProgram::~SpawnedProgram()
     close(errorPipe_);
 }
 
-std::vector<std::string> SpawnedProgram::ReadLines()
+std::optional<std::string> SpawnedProgram::NextLine(std::chrono::steady_clock::time_point deadline)
 {
-    char buffer[4096];
     for (;;) {
-        const ssize_t got = read(errorPipe_, buffer, sizeof buffer);
-        if (got > 0) {
-            pending_.append(buffer, static_cast<std::size_t>(got));
-            continue;
+        if (const std::size_t end = pending_.find('\n'); end != std::string::npos) {
+            std::string line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            return line;
         }
-        if (got == 0)
-            errorClosed_ = true;
-        else if (errno == EINTR)
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return std::nullopt;
+        pollfd watched{errorPipe_, POLLIN, 0};
+        const int ready = poll(&watched, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR)
+            ThrowSystemError("poll", errno);
+        if (ready <= 0)
             continue;
-        else if (errno != EAGAIN)
+        char buffer[4096];
+        const ssize_t got = read(errorPipe_, buffer, sizeof buffer);
+        if (got < 0 && errno != EINTR)
             ThrowSystemError("read", errno);
-        break;
+        if (got == 0)
+            return std::nullopt;
+        if (got > 0)
+            pending_.append(buffer, static_cast<std::size_t>(got));
     }
-    std::vector<std::string> lines;
-    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
-        lines.push_back(pending_.substr(0, end));
-        pending_.erase(0, end + 1);
-    }
-    return lines;
 }
 
 ProgramEnd SpawnedProgram::Stop()
