@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the benchmark scripts, sourced by bench/run-benchmarks.sh and
 # bench/run-startup-benchmark.sh: messages, the build, statistics over a file of numbers
 # and the German locale the measurements run in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the dictionary core on generated dictionaries of 100k and 1M lines per
 // file. Each size is generated, loaded and checked against plain reference
 // algorithms once, before its first measurement.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // darvelio_generate OUTPUT_DIRECTORY LINES_PER_FILE [SEED]
 // Writes a large deutsch.txt and esperanto.txt for benchmarks.
 

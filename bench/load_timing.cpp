@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // darvelio_load_timing DIRECTORY
 // Loads and sorts DIRECTORY's deutsch.txt and esperanto.txt once, as the program does
 // on start, and prints one line:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the dictionary core against its targets on one pair of generated files of
 # 1M lines each:
 #   load+sort of both files   <= 0.2 x the time of GNU sort -f over the same files

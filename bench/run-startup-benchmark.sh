@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Darvelio's start-up, from just before its exec to its first drawn result
 # windows, under an Xvfb server and a session bus of its own, side by side with a bare Qt window that
 # shows and quits (the floor), for the bundled dictionary and for 2 x 1M generated

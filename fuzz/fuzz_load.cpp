@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WordList::LoadFromBytes on arbitrary bytes: every byte-order mark, encoding and mix
 // of line ends. The entries must be the lines of the file's text, found here
 // independently of the loader: the mark is not text, UTF-16 is decoded with an

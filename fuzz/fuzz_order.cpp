@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SortEntries and FindPosition on arbitrary lines under the German collation: the
 // sorted list is a permutation in ascending order, CompareEntries is antisymmetric,
 // and the bisection over the sort key prefixes finds the same place as a plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SplitEntryLine on arbitrary lines: the two fields and the separator between them
 // give back the line, and the split is at the first " ;".
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ToXNotation on arbitrary bytes, valid UTF-8 or not: the length stays, no letter
 // with a circumflex or breve is left at any byte offset, a second pass changes
 // nothing, and the result is what replacing the letters from left to right gives.

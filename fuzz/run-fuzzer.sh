@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzzer on a scratch copy of its seed corpus, so that the committed corpus
 # does not grow; an input that breaks the fuzzer is kept in the artifact directory.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of the dictionary core with clang in build-fuzz and
 # runs each of them as a test for a short while (20 s by default) on a scratch copy of
 # its seed corpus in fuzz/corpus. An input that breaks a fuzzer is kept under

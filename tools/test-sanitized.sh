@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Darvelio with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan
 # and runs every test there. Any report of a sanitizer fails its test: undefined
 # behaviour and memory errors abort at once, leaks fail at the end of the test program.

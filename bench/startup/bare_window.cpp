@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // darvelio_bare_window
 // The floor of the start-up benchmark: a bare Qt window. On its first paint it prints
 // the line Darvelio prints once its first results are drawn, with no entries,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // darvelio_startup_timing PROGRAM [ARGUMENT...]
 // Starts PROGRAM, waits for the line it prints to standard error once its first
 // results are drawn,

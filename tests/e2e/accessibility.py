@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading what the program shows through its accessibility interface (AT-SPI, as a screen
 reader does): texts that X does not carry, such as the error box's message, and the state
 of menu items. Qt offers it with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a session D-Bus.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Failing loudly: the checks and the waiting that every end-to-end test uses."""
 
 import time

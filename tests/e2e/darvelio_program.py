@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One run of darvelio on a desktop: a copy of the executable beside fresh dictionary
 files in a directory of its own, started from another working directory."""
 

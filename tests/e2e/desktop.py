@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for one end-to-end test: an Xvfb server of its own, a session D-Bus,
 the trayer panel as the XEmbed system tray (unless the test asks for none) and no window
 manager. Keys and the mouse go through xdotool, the clipboard is read with xclip, windows

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The small dictionary the end-to-end tests give the program."""
 
 # Each list in the order the program sorts it to (German collation, letter case

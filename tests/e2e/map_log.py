@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A record of every window mapped on the desktop, taken as it maps, so that a test can
 tell afterwards whether a window ever appeared, also one that is gone by then."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Orca, the screen reader of GNOME, on the test's desktop, telling through its debug log
 what it presents: each utterance is a line "SPEECH OUTPUT: '...'", and Orca notes there
 which object it follows as the user's focus ("locusOfFocus: [role | name]"). Orca writes

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Saves what the X screen shows as a PNG file, to look at after a failure."""
 
 import struct

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The StatusNotifierItem tray of KDE Plasma and GNOME's AppIndicator extension, played on
 the test's session bus: a StatusNotifierWatcher of our own (run as this file's script, so
 that it answers while the test waits) and a host registered with it, which is what Qt

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind user finds and hears, with Orca running: the window is a frame; the search
 box, both lists and the three text panes have names in both languages and roles a screen
 reader knows, the search box is labelled by its label; rows carry no trailing blank, and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Ending the program while its window is shown: Quit from the tray menu, and closing the
 window from its title bar (WM_DELETE_WINDOW), which ends the program instead of hiding it
 in the tray. Each ends it with exit code 0."""

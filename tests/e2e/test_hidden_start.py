@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starting hidden in the tray with -hide, --hide or --hide=<value>: the window never
 appears, the icon is in the tray, and the first click on it shows the window with the
 results of the empty search drawn."""

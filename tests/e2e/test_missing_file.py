@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A dictionary file that is missing: the error box, captioned with the executable's name,
 comes before the window with the reason and the two instructions. OK (Return, or Escape)
 goes on with the lists that could be loaded; Abort ends the program at once with exit

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Sharp at every scale: with Qt scaling the window by 1.25, 1.5, 1.75 and 2, each of the
 three text panes (the instructions and both translations) still shows all four lines of
 its frame, each an unbroken line of the frame's dark grey along the whole edge, where the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Looking words up: typing Esperanto letters and umlauts, reading both selected entries
 with F1 and F2, moving through the lists, Escape, cutting and pasting the search text, and
 typing after a click elsewhere in the window, which goes to the search box all the same."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The tray of KDE Plasma and GNOME: no XEmbed tray, but a StatusNotifierWatcher with a host
 on the session bus. The program registers its StatusNotifierItem; started with --hide it
 stays hidden; Activate (a left click on the panel's icon) shows and hides the window, and

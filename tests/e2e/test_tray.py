@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Living in the tray: the icon is embedded, a left click hides and shows the window with
 its search kept and centred again, the menu's items in their order (the one that does not
 apply is disabled and does nothing), and Quit from the menu while the window is hidden."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program under valgrind's memcheck: started and shown, a word looked up and
 its entry copied with F1, then closed from the title bar. An invalid read or write, a use
 of an uninitialised value or a definite leak has valgrind end it with exit code 99

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Darvelio as a native Wayland client (Qt's wayland platform) on weston: the window's
 contents come up at 850x520, typing and F1 work, and neither the maximise button of the
 title bar Qt draws nor the compositor's maximise and fullscreen shortcuts end the program

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window's title, its fixed 850x520 client size centred on the desktop, and the size
 rule when something outside resizes it: the height goes back to 520, the width stays at
 least 850."""

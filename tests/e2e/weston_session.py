@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A Wayland session inside the test's X server: weston with its x11 backend draws its
 output into an X window, which forwards xdotool's keys and clicks to the focused Wayland
 client. weston's desktop shell is the one most like a desktop's (title bars drawn by the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading windows from the X server: names, owning process, state, place and size.
 A window may vanish at any moment; it then reads as gone (None, False or empty)."""
 
