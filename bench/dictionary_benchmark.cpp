@@ -99,8 +99,7 @@ struct Fixture {
         CheckSortOrder(*lists.espa, (directory / kEsperantoFileName).string());
         lookUpWords = PickWords(lists, kLookUpWordCount);
         const Words checked = CheckWords(lists, lookUpWords);
-        CheckLookUps(*lists.deut, lists.countDeut, checked);
-        CheckLookUps(*lists.espa, lists.countEspa, checked);
+        CheckLookUps(lists, checked);
     }
     ~Fixture() { std::filesystem::remove_all(directory); }
 
@@ -131,7 +130,8 @@ void BM_LoadAndSortBothLists(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
 
-// One search word, with its sort key, looked up in the Esperanto and then the German list.
+// One search word, with its sort key, looked up in the Esperanto and the German list
+// as the program does it (SearchBothLists): the two lookups side by side.
 void BM_LookUpInBothLists(benchmark::State& state)
 {
     const Fixture& fixture = FixtureFor(state.range(0));
@@ -140,8 +140,8 @@ void BM_LookUpInBothLists(benchmark::State& state)
     for (auto _ : state) {
         const std::string& word = fixture.lookUpWords[next];
         next = (next + 1) % fixture.lookUpWords.size();
-        benchmark::DoNotOptimize(LookUpIndex(*lists.espa, lists.countEspa, word));
-        benchmark::DoNotOptimize(LookUpIndex(*lists.deut, lists.countDeut, word));
+        benchmark::DoNotOptimize(
+            LookUpIndexInBoth(*lists.espa, lists.countEspa, *lists.deut, lists.countDeut, word));
     }
 }
 

@@ -67,14 +67,18 @@ void CheckSortOrder(const WordList& list, const std::string& path)
         Fail(path + ": entry " + Quoted(*wrong) + " is not the file's line " + Quoted(*line));
 }
 
-void CheckLookUps(const WordList& list, std::int32_t storedCount, const std::vector<std::string>& words)
+void CheckLookUps(const DictionaryLists& lists, const std::vector<std::string>& words)
 {
     for (const std::string& word : words) {
-        const std::int32_t index = LookUpIndex(list, storedCount, word);
-        const std::int32_t expected = ReferenceLookUp(list, storedCount, word);
-        if (index != expected)
-            Fail("LookUpIndex(" + Quoted(word) + ") is " + std::to_string(index) + ", bisection gives " +
-                 std::to_string(expected));
+        const std::int32_t espa = ReferenceLookUp(*lists.espa, lists.countEspa, word);
+        const std::int32_t deut = ReferenceLookUp(*lists.deut, lists.countDeut, word);
+        const auto both = LookUpIndexInBoth(*lists.espa, lists.countEspa, *lists.deut, lists.countDeut, word);
+        const std::int32_t alone[] = {LookUpIndex(*lists.espa, lists.countEspa, word),
+                                      LookUpIndex(*lists.deut, lists.countDeut, word)};
+        if (alone[0] != espa || alone[1] != deut || both.first != espa || both.second != deut)
+            Fail("lookup of " + Quoted(word) + ": " + std::to_string(alone[0]) + ", " + std::to_string(alone[1]) +
+                 " alone and " + std::to_string(both.first) + ", " + std::to_string(both.second) +
+                 " side by side, where bisection gives " + std::to_string(espa) + ", " + std::to_string(deut));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/list_loading.h"
 #include "dictionary/word_list.h"
 
 namespace darvelio::bench {
@@ -21,7 +22,7 @@ std::int32_t ReferenceLookUp(const WordList& list, std::int32_t storedCount, std
 // two lines equal, either may come first).
 void CheckSortOrder(const WordList& list, const std::string& path);
 
-// LookUpIndex agrees with ReferenceLookUp for every word.
-void CheckLookUps(const WordList& list, std::int32_t storedCount, const std::vector<std::string>& words);
+// LookUpIndex and LookUpIndexInBoth agree with ReferenceLookUp in both lists for every word.
+void CheckLookUps(const DictionaryLists& lists, const std::vector<std::string>& words);
 
 }  // namespace darvelio::bench

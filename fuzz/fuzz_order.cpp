@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SortEntries and FindPosition on arbitrary lines under the German collation: the
 // sorted list is a permutation in ascending order, CompareEntries is antisymmetric,
-// and the bisection over the sort key prefixes finds the same place as a plain
-// bisection over CompareEntries, a place that splits the list correctly.
+// and the lookup finds the same place as a plain bisection over CompareEntries, alone
+// and side by side with another lookup, a place that splits the list correctly.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +54,10 @@ void CheckLookUp(const darvelio::WordList& list, const std::vector<std::string>&
     const darvelio::FoundPosition found = darvelio::FindPosition(list, word);
     const auto position = static_cast<std::size_t>(found.position);
     Require(found.position == Bisect(sorted, word), "FindPosition agrees with bisection on CompareEntries");
+    const std::int32_t count = list.Count();
+    const std::int32_t clamped = std::min(found.position, count - 1);
+    const auto both = darvelio::LookUpIndexInBoth(list, count, list, count, word);
+    Require(both.first == clamped && both.second == clamped, "LookUpIndexInBoth gives what LookUpIndex gives");
     for (std::size_t i = 0; i < position; ++i)
         Require(CompareEntries(sorted[i], word) <= 0, "no entry before the position sorts after the word");
     if (found.found) {

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/character_ranks.h"
 
 #include <algorithm>
@@ -31,11 +30,14 @@ CharacterRanks RankCharacters(const UCollator* collator)
     }
     ucol_setStrength(primary, UCOL_PRIMARY);
 
-    // A character inside a contraction or a context may weigh differently beside its
-    // neighbours and is never ranked. One that only begins contractions weighs as
-    // itself unless an unranked character follows, which the key checks.
-    std::array<bool, CharacterRanks::kLimit> insideContraction{};
+    // A contraction (or a context) weighs as a whole, not as its characters: where a
+    // character that begins one is followed by one that continues one, or by an
+    // unranked one, the ranks stop telling, which the key checks. Everywhere else each
+    // of them weighs as itself. A character that is a contraction set of its own
+    // (a range of the set) is never ranked.
+    std::array<bool, CharacterRanks::kLimit> unrankable{};
     std::array<bool, CharacterRanks::kLimit> beginsContraction{};
+    std::array<bool, CharacterRanks::kLimit> continuesContraction{};
     for (int32_t item = 0; item < uset_getItemCount(contractions); ++item) {
         UChar32 start = 0;
         UChar32 end = 0;
@@ -51,19 +53,19 @@ CharacterRanks RankCharacters(const UCollator* collator)
         }
         if (length == 0) {
             for (UChar32 c = start; c <= end && c < static_cast<UChar32>(CharacterRanks::kLimit); ++c)
-                insideContraction[static_cast<std::size_t>(c)] = true;
+                unrankable[static_cast<std::size_t>(c)] = true;
         }
         for (int32_t i = 0; i < length; ++i) {
             if (text[i] < CharacterRanks::kLimit)
-                (i == 0 ? beginsContraction : insideContraction)[text[i]] = true;
+                (i == 0 ? beginsContraction : continuesContraction)[text[i]] = true;
         }
     }
 
     const auto primaryOrder = [primary](UChar a, UChar b) { return ucol_strcoll(primary, &a, 1, &b, 1); };
     std::vector<UChar> singles;     // one collation element with a primary weight
-    std::vector<UChar> expanding;   // more elements; ranked only where equal to a single
-    for (UChar c = 0x20; c < CharacterRanks::kLimit; ++c) {
-        if ((c > 0x7E && c < 0xA0) || insideContraction[c])
+    std::vector<UChar> expanding;   // more elements; ranked where they weigh as one or two singles
+    for (UChar c = 1; c < CharacterRanks::kLimit; ++c) {
+        if ((c > 0x7E && c < 0xA0) || unrankable[c])
             continue;
         if (ucol_strcoll(primary, &c, 1, &c, 0) == UCOL_EQUAL)
             continue;  // ignorable at the primary level
@@ -77,14 +79,40 @@ CharacterRanks RankCharacters(const UCollator* collator)
             ++rank;
         ranks.rank[singles[i]] = static_cast<std::uint8_t>(rank);
     }
+    const auto primaryLess = [&](UChar a, UChar b) { return primaryOrder(a, b) == UCOL_LESS; };
     for (UChar c : expanding) {
-        const auto same = std::lower_bound(singles.begin(), singles.end(), c,
-                                           [&](UChar a, UChar b) { return primaryOrder(a, b) == UCOL_LESS; });
-        if (same != singles.end() && primaryOrder(*same, c) == UCOL_EQUAL)
+        const auto same = std::lower_bound(singles.begin(), singles.end(), c, primaryLess);
+        if (same != singles.end() && primaryOrder(*same, c) == UCOL_EQUAL) {
             ranks.rank[c] = ranks.rank[*same];
+            continue;
+        }
+        // Two singles in a row: the first is the last single before the character, the
+        // second the one that makes the pair weigh as much. Singles never contract
+        // with each other: a character that continues a contraction is no single.
+        if (same == singles.begin())
+            continue;
+        const UChar first = *(same - 1);
+        const auto pairOrder = [&](UChar second) {
+            const UChar pair[] = {first, second};
+            return ucol_strcoll(primary, pair, 2, &c, 1);
+        };
+        const auto second = std::partition_point(singles.begin(), singles.end(),
+                                                 [&](UChar single) { return pairOrder(single) == UCOL_LESS; });
+        if (second != singles.end() && pairOrder(*second) == UCOL_EQUAL && ranks.rank[first] != 0 &&
+            ranks.rank[*second] != 0) {
+            ranks.rank[c] = ranks.rank[first];
+            ranks.secondRank[c] = ranks.rank[*second];
+        }
     }
-    for (UChar c = 0; c < CharacterRanks::kLimit; ++c)
+    for (UChar c = 0; c < CharacterRanks::kLimit; ++c) {
         ranks.beginsContraction[c] = beginsContraction[c] && ranks.rank[c] != 0;
+        ranks.continuesContraction[c] = continuesContraction[c];
+    }
+    for (UChar c = 0; c < 0x80; ++c) {
+        if (ranks.secondRank[c] == 0)
+            (ranks.beginsContraction[c] ? ranks.startingRank : ranks.plainRank)[c] = ranks.rank[c];
+        ranks.safeFollower[c] = ranks.rank[c] != 0 && !ranks.continuesContraction[c];
+    }
     ucol_close(primary);
     uset_close(contractions);
     uset_close(expansions);

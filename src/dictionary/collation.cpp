@@ -1,10 +1,10 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/collation.h"
 
 #include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "dictionary/character_ranks.h"
 #include "dictionary/dictionary_error.h"
@@ -75,63 +75,212 @@ int Collation::Compare(std::string_view a, std::string_view b) const
     return Sign(result);
 }
 
-int OrderByKeys(const SortKeyPrefix& a, const SortKeyPrefix& b)
-{
-    if (a == b)
-        return 0;
-    const std::uint64_t highDifference = a.high ^ b.high;
-    const int first = highDifference != 0 ? std::countl_zero(highDifference) / 8
-                                          : 8 + std::countl_zero(a.low ^ b.low) / 8;
-    const std::uint8_t byteA = a.ByteAt(first);
-    const std::uint8_t byteB = b.ByteAt(first);
-    if (byteA == SortKeyPrefix::kUnknownCharacter || byteB == SortKeyPrefix::kUnknownCharacter)
-        return 0;
-    return byteA < byteB ? -1 : 1;
-}
+namespace {
 
-Collation::Decoded Collation::DecodeAt(std::string_view text, std::size_t position) const
-{
-    const auto lead = static_cast<unsigned char>(text[position]);
-    if (lead < 0x80)
-        return {ranks_->rank[lead], ranks_->beginsContraction[lead], 1};
-    if (lead >= 0xC2 && lead <= 0xDF && position + 1 < text.size()) {
-        const auto trail = static_cast<unsigned char>(text[position + 1]);
-        const char32_t character = (lead & 0x1Fu) << 6 | (trail & 0x3Fu);
-        if ((trail & 0xC0) == 0x80 && character < CharacterRanks::kLimit)
-            return {ranks_->rank[character], ranks_->beginsContraction[character], 2};
+// The ranks of a text's characters one after the other: kEndOfText after the last,
+// kUnknownCharacter for a character whose rank can't decide (unranked, or beginning
+// a contraction before an unranked character), which ends what the ranks can tell.
+class RankReader {
+public:
+    RankReader(const CharacterRanks& ranks, std::string_view text, std::size_t position = 0)
+        : ranks_(&ranks), text_(text), position_(position)
+    {
     }
-    return {0, false, 1};
+
+    // Whether no rank of a character read is pending.
+    bool Plain() const { return pending_ == 0; }
+    std::size_t Position() const { return position_; }
+
+    std::uint8_t Next()
+    {
+        if (pending_ != 0) {
+            const std::uint8_t rank = pending_;
+            pending_ = 0;
+            return rank;
+        }
+        if (position_ >= text_.size())
+            return SortKeyPrefix::kEndOfText;
+        const auto byte = static_cast<unsigned char>(text_[position_]);
+        if (const std::uint8_t plain = ranks_->plainRank[byte]) {
+            ++position_;
+            return plain;
+        }
+        if (const std::uint8_t starting = ranks_->startingRank[byte];
+            starting != 0 && (position_ + 1 == text_.size() ||
+                              ranks_->safeFollower[static_cast<unsigned char>(text_[position_ + 1])])) {
+            ++position_;
+            return starting;
+        }
+        const Character character = At(position_);
+        if (character.rank == 0 ||
+            (character.beginsContraction && position_ + character.length < text_.size() &&
+             MayContract(position_ + character.length)))
+            return SortKeyPrefix::kUnknownCharacter;
+        position_ += character.length;
+        pending_ = character.secondRank;
+        return character.rank;
+    }
+
+private:
+    struct Character {
+        std::uint8_t rank;
+        std::uint8_t secondRank;
+        bool beginsContraction;
+        std::size_t length;  // bytes
+    };
+
+    Character At(std::size_t position) const
+    {
+        const auto lead = static_cast<unsigned char>(text_[position]);
+        if (lead < 0x80)
+            return {ranks_->rank[lead], ranks_->secondRank[lead], ranks_->beginsContraction[lead], 1};
+        if (lead >= 0xC2 && lead <= 0xDF && position + 1 < text_.size()) {
+            const auto trail = static_cast<unsigned char>(text_[position + 1]);
+            const char32_t code = (lead & 0x1Fu) << 6 | (trail & 0x3Fu);
+            if ((trail & 0xC0) == 0x80 && code < CharacterRanks::kLimit)
+                return {ranks_->rank[code], ranks_->secondRank[code], ranks_->beginsContraction[code], 2};
+        }
+        return {0, 0, false, 1};
+    }
+
+    // Whether the character at position may continue a contraction begun before it.
+    bool MayContract(std::size_t position) const
+    {
+        const auto lead = static_cast<unsigned char>(text_[position]);
+        if (lead < 0x80)
+            return ranks_->rank[lead] == 0 || ranks_->continuesContraction[lead];
+        const Character character = At(position);
+        if (character.rank == 0)
+            return true;
+        const char32_t code = (lead & 0x1Fu) << 6 | (static_cast<unsigned char>(text_[position + 1]) & 0x3Fu);
+        return ranks_->continuesContraction[code];
+    }
+
+    const CharacterRanks* ranks_;
+    std::string_view text_;
+    std::size_t position_;
+    std::uint8_t pending_ = 0;  // the second rank of the last character
+};
+
+}  // namespace
+
+int Collation::Order(std::string_view a, std::string_view b) const
+{
+    const CharacterRanks& ranks = *ranks_;
+    // Equal characters at the start have equal ranks, as far as they are plain ones:
+    // they are skipped as a whole. The first difference is found eight bytes at a time.
+    const std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t differs = 0;
+    for (; differs + 8 <= shorter; differs += 8) {
+        std::uint64_t wordA;
+        std::uint64_t wordB;
+        std::memcpy(&wordA, a.data() + differs, sizeof wordA);
+        std::memcpy(&wordB, b.data() + differs, sizeof wordB);
+        if (wordA != wordB)
+            break;
+    }
+    while (differs < shorter && a[differs] == b[differs])
+        ++differs;
+    std::size_t same = 0;
+    while (same < differs) {
+        const auto byte = static_cast<unsigned char>(a[same]);
+        if (ranks.plainRank[byte] == 0 &&
+            (ranks.startingRank[byte] == 0 || same + 1 == differs ||
+             !ranks.safeFollower[static_cast<unsigned char>(a[same + 1])]))
+            break;
+        ++same;
+    }
+    RankReader left(ranks, a, same);
+    RankReader right(ranks, b, same);
+    for (;;) {
+        const std::uint8_t x = left.Next();
+        const std::uint8_t y = right.Next();
+        if (x == SortKeyPrefix::kUnknownCharacter || y == SortKeyPrefix::kUnknownCharacter)
+            return Compare(a, b);
+        if (x != y)
+            return x < y ? -1 : 1;  // the end of a text is the least rank
+        if (x == SortKeyPrefix::kEndOfText)
+            return a == b ? 0 : Compare(a, b);  // equal weights: accents decide
+    }
 }
 
-SortKeyPrefix Collation::KeyPrefix(std::string_view text) const
+SortKeyPrefix Collation::KeyPrefix(std::string_view text, int fromRank) const
 {
-    std::uint8_t bytes[SortKeyPrefix::kLength];
-    std::fill(std::begin(bytes), std::end(bytes), SortKeyPrefix::kEndOfText);
+    const CharacterRanks& ranks = *ranks_;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
     std::size_t position = 0;
-    for (int index = 0; index < SortKeyPrefix::kLength && position < text.size(); ++index) {
-        const Decoded character = DecodeAt(text, position);
-        position += character.length;
-        const bool ranked = character.rank != 0 &&
-                            !(character.beginsContraction && position < text.size() && DecodeAt(text, position).rank == 0);
-        if (!ranked) {
-            std::fill(bytes + index, std::end(bytes), SortKeyPrefix::kUnknownCharacter);
+    // Most characters are plain ASCII ones: their ranks come straight from the bytes.
+    // A plain character, or one that begins a contraction before a safe one (or the end).
+    const auto fast = [&](std::size_t at) -> std::uint8_t {
+        if (const std::uint8_t plain = ranks.plainRank[bytes[at]])
+            return plain;
+        const std::uint8_t starting = ranks.startingRank[bytes[at]];
+        return starting != 0 && (at + 1 == size || ranks.safeFollower[bytes[at + 1]]) ? starting : 0;
+    };
+    while (fromRank > 0 && position < size && fast(position) != 0)
+        ++position, --fromRank;
+    RankReader reader(ranks, text, position);
+    for (; fromRank > 0; --fromRank)
+        reader.Next();
+    position = reader.Position();
+    // The ranks of the plain characters at the start, one byte each; the rest one
+    // character after the other.
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    int index = 0;
+    if (reader.Plain()) {
+        const std::size_t end = std::min(size, position + SortKeyPrefix::kLength);
+        for (; position < end; ++position, ++index) {
+            const std::uint8_t rank = fast(position);
+            if (rank == 0)
+                break;
+            if (index < 8)
+                high = high << 8 | rank;
+            else
+                low = low << 8 | rank;
+        }
+        reader = RankReader(ranks, text, position);
+    }
+    std::uint8_t fill = SortKeyPrefix::kEndOfText;
+    for (; index < SortKeyPrefix::kLength; ++index) {
+        const std::uint8_t rank = reader.Next();
+        if (rank <= SortKeyPrefix::kEndOfText) {
+            fill = rank;
             break;
         }
-        bytes[index] = character.rank;
+        if (index < 8)
+            high = high << 8 | rank;
+        else
+            low = low << 8 | rank;
     }
-    SortKeyPrefix key;
-    for (int i = 0; i < 8; ++i)
-        key.high = key.high << 8 | bytes[i];
-    for (int i = 8; i < SortKeyPrefix::kLength; ++i)
-        key.low = key.low << 8 | bytes[i];
-    return key;
+    for (; index < SortKeyPrefix::kLength; ++index) {
+        if (index < 8)
+            high = high << 8 | fill;
+        else
+            low = low << 8 | fill;
+    }
+    return {high, low};
+}
+
+const CharacterRanks& Collation::Ranks() const
+{
+    return *ranks_;
+}
+
+std::uint8_t Collation::RankAt(std::string_view text, int index) const
+{
+    RankReader reader(*ranks_, text);
+    for (int skipped = 0; skipped < index; ++skipped)
+        reader.Next();
+    return reader.Next();
 }
 
 int Collation::CompareWithPrefixes(std::string_view a, const SortKeyPrefix& keyA,
                                    std::string_view b, const SortKeyPrefix& keyB) const
 {
     const int order = OrderByKeys(keyA, keyB);
-    return order != 0 ? order : Compare(a, b);
+    return order != 0 ? order : Order(a, b);
 }
 
 const Collation& UserCollation()

@@ -1,7 +1,7 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <memory>
@@ -23,17 +23,17 @@ namespace darvelio {
 // the bytes after it are kUnknownCharacter too. Two keys that differ at a byte that
 // both have ranked (or ended) order their strings; otherwise only a full comparison can.
 struct SortKeyPrefix {
-    static constexpr int kLength = 12;
+    static constexpr int kLength = 16;
     static constexpr std::uint8_t kUnknownCharacter = 0;
     static constexpr std::uint8_t kEndOfText = 1;
 
     std::uint64_t high = 0;  // bytes 0 to 7, the first in the top bits
-    std::uint32_t low = 0;   // bytes 8 to 11
+    std::uint64_t low = 0;   // bytes 8 to 15
 
     std::uint8_t ByteAt(int index) const
     {
         return index < 8 ? static_cast<std::uint8_t>(high >> (56 - 8 * index))
-                         : static_cast<std::uint8_t>(low >> (24 - 8 * (index - 8)));
+                         : static_cast<std::uint8_t>(low >> (56 - 8 * (index - 8)));
     }
     // True when the key holds no unknown character.
     bool Complete() const { return ByteAt(kLength - 1) != kUnknownCharacter; }
@@ -42,7 +42,19 @@ struct SortKeyPrefix {
 };
 
 // -1 or +1 where the keys order their strings, 0 where only a full comparison can.
-int OrderByKeys(const SortKeyPrefix& a, const SortKeyPrefix& b);
+inline int OrderByKeys(const SortKeyPrefix& a, const SortKeyPrefix& b)
+{
+    if (a == b)
+        return 0;
+    const std::uint64_t highDifference = a.high ^ b.high;
+    const int first = highDifference != 0 ? std::countl_zero(highDifference) / 8
+                                          : 8 + std::countl_zero(a.low ^ b.low) / 8;
+    const std::uint8_t byteA = a.ByteAt(first);
+    const std::uint8_t byteB = b.ByteAt(first);
+    if (byteA == SortKeyPrefix::kUnknownCharacter || byteB == SortKeyPrefix::kUnknownCharacter)
+        return 0;
+    return byteA < byteB ? -1 : 1;
+}
 
 // The ICU locale name for the user's collation: the first non-empty of LC_ALL,
 // LC_COLLATE and LANG without codeset and modifier; "C", "POSIX" or nothing give
@@ -59,24 +71,29 @@ public:
     Collation(const Collation&) = delete;
     Collation& operator=(const Collation&) = delete;
 
-    // -1, 0 or +1.
+    // -1, 0 or +1, by ICU's collator.
     int Compare(std::string_view a, std::string_view b) const;
-    SortKeyPrefix KeyPrefix(std::string_view text) const;
-    // Same result as Compare, deciding by the keys where they can.
+    // The same result as Compare, found faster: the characters of both texts are read
+    // side by side and their ranks compared as long as the ranks can decide (the
+    // primary weights, which decide at strength secondary wherever they differ). ICU
+    // compares where they can't: an unranked character before the first difference,
+    // or texts of equal primary weights, which only their accents can order.
+    int Order(std::string_view a, std::string_view b) const;
+    // The key of the ranks of text, from its rank fromRank on.
+    SortKeyPrefix KeyPrefix(std::string_view text, int fromRank = 0) const;
+    // Rank index of text (counted from 0): a rank from 2 up, kEndOfText past the end,
+    // or kUnknownCharacter where the ranks stop telling. Only for an index that the
+    // ranks before it reach.
+    std::uint8_t RankAt(std::string_view text, int index) const;
+    // Same result as Compare, deciding by the keys where they can, then as Order does.
     int CompareWithPrefixes(std::string_view a, const SortKeyPrefix& keyA,
                             std::string_view b, const SortKeyPrefix& keyB) const;
 
     const std::string& LocaleName() const { return locale_; }
+    // The ranks of the characters (character_ranks.h).
+    const CharacterRanks& Ranks() const;
 
 private:
-    struct Decoded {
-        std::uint8_t rank;  // 0 where the character can't be ranked
-        bool beginsContraction;
-        std::size_t length;  // bytes
-    };
-
-    Decoded DecodeAt(std::string_view text, std::size_t position) const;
-
     std::string locale_;
     UCollator* collator_ = nullptr;
     std::shared_ptr<const CharacterRanks> ranks_;

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/file_reading.h"
 
 #include <cerrno>
@@ -24,7 +23,6 @@ OpenedFile::OpenedFile(const std::string& path) : path_(path)
         error = errno;
     else if (S_ISDIR(status.st_mode))
         error = EISDIR;
-    // A pipe or a device may never end; only a file has all of its bytes to read.
     else if (!S_ISREG(status.st_mode))
         error = EINVAL;
     // A shared lock admits other readers and keeps out writers that lock the file.
@@ -35,6 +33,8 @@ OpenedFile::OpenedFile(const std::string& path) : path_(path)
         descriptor_ = -1;
         throw UnableToOpenFile(path_, error);
     }
+    size_ = static_cast<std::size_t>(status.st_size);
+    ::posix_fadvise(descriptor_, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
 OpenedFile::~OpenedFile()
@@ -43,30 +43,15 @@ OpenedFile::~OpenedFile()
         ::close(descriptor_);
 }
 
-ByteBuffer OpenedFile::ReadAll()
+std::size_t OpenedFile::Read(char* buffer, std::size_t capacity)
 {
-    struct stat status {};
-    if (::fstat(descriptor_, &status) != 0)
-        throw UnableToOpenFile(path_, errno);
-    std::size_t capacity = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) + 1 : 4096;
-    ByteBuffer bytes;
-    bytes.resize(capacity);
-    std::size_t filled = 0;
     for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(descriptor_, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t got = ::read(descriptor_, buffer, capacity);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
             throw UnableToOpenFile(path_, errno);
-        }
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
     }
-    bytes.resize(filled);
-    return bytes;
 }
 
 }  // namespace darvelio

@@ -1,39 +1,26 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/list_loading.h"
 
 #include <exception>
 #include <future>
 
 #include "dictionary/file_reading.h"
-#include "dictionary/word_order.h"
 
 namespace darvelio {
-
-namespace {
-
-void ReadAndSortFile(const std::string& path, WordList& list)
-{
-    list.LoadFromFile(path);
-    SortEntries(list);
-}
-
-}  // namespace
 
 void LoadDictionaryLists(const std::string& programDirectory, DictionaryLists& lists)
 {
     lists = DictionaryLists{std::make_unique<WordList>(), std::make_unique<WordList>()};
     try {
-        const std::string germanPath = programDirectory + kGermanFileName;
-        ByteBuffer germanBytes = OpenedFile(germanPath).ReadAll();
-        // Once the German file has been read, its lines are split and sorted on a
-        // second thread while the Esperanto file is read and sorted here.
-        auto german = std::async(std::launch::async, [&] {
-            lists.deut->LoadFromFileBytes(std::move(germanBytes), germanPath);
-            SortEntries(*lists.deut);
+        // The German file is opened first, so that when it can't be, the Esperanto
+        // file is never opened. Then it is read and sorted on a second thread while
+        // the Esperanto file is read and sorted here.
+        auto germanFile = std::make_unique<OpenedFile>(programDirectory + kGermanFileName);
+        auto german = std::async(std::launch::async, [&lists, file = std::move(germanFile)]() mutable {
+            lists.deut->LoadSortedFromFile(std::move(file));
         });
         std::exception_ptr esperantoError;
         try {
-            ReadAndSortFile(programDirectory + kEsperantoFileName, *lists.espa);
+            lists.espa->LoadSortedFromFile(programDirectory + kEsperantoFileName);
         } catch (...) {
             esperantoError = std::current_exception();
         }

@@ -1,11 +1,10 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/text_decoding.h"
-
-#include <cstdint>
 
 namespace darvelio {
 
 namespace {
+
+constexpr std::uint32_t kReplacement = 0xFFFD;
 
 bool StartsWith(std::string_view bytes, std::string_view mark)
 {
@@ -32,37 +31,8 @@ char* AppendUtf8(char* out, std::uint32_t codePoint)
     return out;
 }
 
-DecodedText Utf16ToUtf8(std::string_view units, bool bigEndian)
-{
-    constexpr std::uint32_t kReplacement = 0xFFFD;
-    const auto unitAt = [&](std::size_t i) -> std::uint32_t {
-        const auto first = static_cast<unsigned char>(units[i]);
-        const auto second = static_cast<unsigned char>(units[i + 1]);
-        return bigEndian ? (first << 8 | second) : (second << 8 | first);
-    };
-    // Each unit gives at most three bytes; an odd final byte gives U+FFFD (three bytes).
-    DecodedText decoded;
-    decoded.buffer.resize(units.size() / 2 * 3 + 3 + 1);
-    char* out = decoded.buffer.data();
-    std::size_t i = 0;
-    for (; i + 1 < units.size(); i += 2) {
-        const std::uint32_t unit = unitAt(i);
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < units.size()) {
-            const std::uint32_t next = unitAt(i + 2);
-            if (next >= 0xDC00 && next <= 0xDFFF) {
-                out = AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
-        out = AppendUtf8(out, surrogate ? kReplacement : unit);
-    }
-    if (i < units.size())
-        out = AppendUtf8(out, kReplacement);
-    decoded.buffer.resize(static_cast<std::size_t>(out - decoded.buffer.data()));
-    return decoded;
-}
+bool IsHigh(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLow(std::uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
@@ -77,20 +47,69 @@ TextEncoding DetectEncoding(std::string_view bytes)
     return TextEncoding::Utf8;
 }
 
-DecodedText DecodeText(ByteBuffer bytes)
+std::size_t MarkLength(TextEncoding encoding)
 {
-    const std::string_view view(bytes.data(), bytes.size());
-    switch (DetectEncoding(view)) {
+    switch (encoding) {
     case TextEncoding::Utf16LittleEndian:
-        return Utf16ToUtf8(view.substr(2), false);
     case TextEncoding::Utf16BigEndian:
-        return Utf16ToUtf8(view.substr(2), true);
+        return 2;
     case TextEncoding::Utf8WithMark:
-        return {std::move(bytes), 3};
+        return 3;
     case TextEncoding::Utf8:
         break;
     }
-    return {std::move(bytes), 0};
+    return 0;
+}
+
+char* Utf16Decoder::Unit(std::uint32_t unit, char* out)
+{
+    if (high_ != 0) {
+        const std::uint32_t high = high_;
+        high_ = 0;
+        if (IsLow(unit))
+            return AppendUtf8(out, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+        out = AppendUtf8(out, kReplacement);
+    }
+    if (IsHigh(unit)) {
+        high_ = unit;
+        return out;
+    }
+    return AppendUtf8(out, IsLow(unit) ? kReplacement : unit);
+}
+
+std::size_t Utf16Decoder::Decode(std::string_view bytes, char* out)
+{
+    char* const start = out;
+    std::size_t i = 0;
+    const auto unitOf = [this](unsigned char first, unsigned char second) -> std::uint32_t {
+        return bigEndian_ ? (first << 8 | second) : (second << 8 | first);
+    };
+    if (oddByte_ && !bytes.empty()) {
+        out = Unit(unitOf(first_, static_cast<unsigned char>(bytes[0])), out);
+        oddByte_ = false;
+        i = 1;
+    }
+    for (; i + 1 < bytes.size(); i += 2)
+        out = Unit(unitOf(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(bytes[i + 1])), out);
+    if (i < bytes.size()) {
+        oddByte_ = true;
+        first_ = static_cast<unsigned char>(bytes[i]);
+    }
+    return static_cast<std::size_t>(out - start);
+}
+
+std::size_t Utf16Decoder::Finish(char* out)
+{
+    char* const start = out;
+    if (high_ != 0) {
+        high_ = 0;
+        out = AppendUtf8(out, kReplacement);
+    }
+    if (oddByte_) {
+        oddByte_ = false;
+        out = AppendUtf8(out, kReplacement);
+    }
+    return static_cast<std::size_t>(out - start);
 }
 
 }  // namespace darvelio

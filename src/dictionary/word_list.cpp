@@ -1,124 +1,108 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/word_list.h"
 
-#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 
 #include "dictionary/dictionary_error.h"
-#include "dictionary/text_decoding.h"
+#include "dictionary/file_reading.h"
+#include "dictionary/line_reader.h"
 
 namespace darvelio {
 
-namespace {
+WordList::WordList() = default;
+WordList::~WordList() = default;
+WordList::WordList(WordList&&) noexcept = default;
+WordList& WordList::operator=(WordList&&) noexcept = default;
 
-// Offsets into the text are 32-bit, and so are counts and indexes.
-constexpr std::size_t kMaximalTextSize = UINT32_MAX - 1;
-
-bool IsLineEnd(char byte)
+template <typename Take>
+std::size_t WordList::ReadLines(LineReader& reader, std::string_view path, Take take)
 {
-    return byte == '\n' || byte == '\r';
+    // Counts and indexes are signed 32-bit: a file of more lines is too large for a list,
+    // and so is a text of more bytes than the list's places can name.
+    // Blocks hold up to 4 GiB of text, with room left for their unused ends.
+    constexpr std::size_t kMaximalBytes = ListText::kMaximalBlocks * (TextStore::kBlockSize - 512);
+    std::size_t lines = 0;
+    std::size_t bytes = 0;
+    reader.ForEachLine([&](std::string_view line) {
+        bytes += line.size() + 1;
+        if (++lines >= static_cast<std::size_t>(INT32_MAX) || bytes > kMaximalBytes)
+            throw UnableToOpenFile(path, EFBIG);
+        take(line);
+    });
+    return lines;
 }
-
-// Eight bytes at a time: 0x80 in each byte of the word that is a CR or an LF.
-static_assert(std::endian::native == std::endian::little);
-constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7Full;
-constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
-
-std::uint64_t LineEndBytes(const char* eightBytes)
-{
-    std::uint64_t word;
-    std::memcpy(&word, eightBytes, sizeof word);
-    const auto zeroBytes = [](std::uint64_t v) { return ~(((v & kLowSevenBits) + kLowSevenBits) | v | kLowSevenBits); };
-    return zeroBytes(word ^ (kEachByte * '\n')) | zeroBytes(word ^ (kEachByte * '\r'));
-}
-
-std::size_t CountLineEnds(const char* text, std::size_t position, std::size_t end)
-{
-    std::size_t count = 0;
-    for (; position + 8 <= end; position += 8)
-        count += static_cast<std::size_t>(std::popcount(LineEndBytes(text + position)));
-    for (; position < end; ++position)
-        count += IsLineEnd(text[position]);
-    return count;
-}
-
-std::size_t FindLineEnd(const char* text, std::size_t position, std::size_t end)
-{
-    for (; position + 8 <= end; position += 8) {
-        if (const std::uint64_t found = LineEndBytes(text + position))
-            return position + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-    }
-    while (position < end && !IsLineEnd(text[position]))
-        ++position;
-    return position;
-}
-
-}  // namespace
 
 void WordList::LoadFromFile(const std::string& path)
 {
     OpenedFile file(path);
-    LoadFromFileBytes(file.ReadAll(), path);
+    LineReader reader(file);
+    auto store = std::make_unique<TextStore>(reader.ExpectedTextSize());
+    ListTextBuilder builder(*store);
+    ReadLines(reader, path, [&](std::string_view line) { builder.Append(line); });
+    text_ = builder.Take();
+    store_ = std::move(store);
+    collation_.reset();
 }
 
 void WordList::LoadFromBytes(std::string_view fileBytes)
 {
-    LoadFromFileBytes(ByteBuffer(fileBytes.begin(), fileBytes.end()), "");
-}
-
-void WordList::LoadFromFileBytes(ByteBuffer fileBytes, std::string_view path)
-{
-    DecodedText decoded = DecodeText(std::move(fileBytes));
-    // UTF-16 can grow by half in UTF-8; the system's "File too large" says why it fails.
-    if (decoded.buffer.size() > kMaximalTextSize)
-        throw UnableToOpenFile(path, EFBIG);
-    TakeText(std::move(decoded.buffer), decoded.begin, path);
-}
-
-void WordList::TakeText(ByteBuffer buffer, std::size_t begin, std::string_view path)
-{
-    const std::size_t end = buffer.size();
-    // Upper bound of the line count, so the index is allocated once.
-    const std::size_t lineEnds = CountLineEnds(buffer.data(), begin, end);
-    if (lineEnds >= static_cast<std::size_t>(INT32_MAX))
-        throw UnableToOpenFile(path, EFBIG);
-
-    std::vector<Slot, HugePageAllocator<Slot>> entries;
-    entries.reserve(lineEnds + 1);
-    buffer.push_back('\n');  // ends the last line, which needs no line end in the file
-    char* text = buffer.data();
-    std::size_t position = begin;
-    while (position < end) {
-        entries.push_back({0, 0, static_cast<std::uint32_t>(position)});
-        const std::size_t lineEnd = FindLineEnd(text, position, end);
-        std::size_t next = lineEnd;
-        if (next < end && text[next] == '\r')
-            ++next;
-        if (next < end && text[next] == '\n')
-            ++next;
-        // Every line of the buffer ends in '\n', so its length needs no storage.
-        text[lineEnd] = '\n';
-        position = next;
-    }
-    text_ = std::move(buffer);
-    entries_ = std::move(entries);
+    LineReader reader(fileBytes);
+    auto store = std::make_unique<TextStore>(reader.ExpectedTextSize());
+    ListTextBuilder builder(*store);
+    ReadLines(reader, "", [&](std::string_view line) { builder.Append(line); });
+    text_ = builder.Take();
+    store_ = std::move(store);
     collation_.reset();
 }
 
-std::string_view WordList::TextAt(std::uint32_t offset) const
+void WordList::LoadSortedFromFile(const std::string& path)
 {
-    const char* start = text_.data() + offset;
-    const auto* lineEnd = static_cast<const char*>(std::memchr(start, '\n', text_.size() - offset));
-    return std::string_view(start, static_cast<std::size_t>(lineEnd - start));
+    LoadSortedFromFile(std::make_unique<OpenedFile>(path));
+}
+
+void WordList::LoadSortedFromFile(std::unique_ptr<OpenedFile> file)
+{
+    auto collation = std::make_shared<const Collation>(CollationLocaleFromEnvironment());
+    std::unique_ptr<TextStore> store;
+    std::unique_ptr<EntrySorter> sorter;
+    std::size_t lines = 0;
+    std::size_t bytes = 0;
+    {
+        LineReader reader(*file);
+        store = std::make_unique<TextStore>(reader.ExpectedTextSize());
+        sorter = std::make_unique<EntrySorter>(*store, *collation);
+        lines = ReadLines(reader, file->Path(), [&](std::string_view line) {
+            bytes += line.size() + 1;
+            sorter->Add(line);
+        });
+    }
+    file.reset();  // read whole: closed before the lines are sorted on
+    ListTextBuilder sorted(*store, collation.get());
+    sorted.Reserve(lines, bytes);
+    sorter->Finish(sorted);
+    sorter.reset();
+    text_ = sorted.Take();
+    store->ReleaseFreeBlocks();
+    store_ = std::move(store);
+    collation_ = std::move(collation);
+}
+
+TextChain::Place WordList::PlaceOf(std::int32_t index) const
+{
+    if (index >= text_.count)
+        return {static_cast<std::uint32_t>(text_.blocks.size()), 0};
+    TextChain::Place place = text_.groups[static_cast<std::size_t>(index / ListText::kGroupSize)].Place();
+    for (std::int32_t skipped = index % ListText::kGroupSize; skipped > 0; --skipped)
+        place = After(place, LineAt(place));
+    return place;
 }
 
 std::string_view WordList::EntryView(std::int32_t index) const
 {
     if (index < 0 || index >= Count())
         throw ListIndexOutOfBounds(index);
-    return TextAt(entries_[static_cast<std::size_t>(index)].offset);
+    return LineAt(PlaceOf(index));
 }
 
 std::string WordList::Entry(std::int32_t index) const
@@ -128,7 +112,7 @@ std::string WordList::Entry(std::int32_t index) const
 
 void WordList::MarkEmptySorted()
 {
-    if (entries_.empty())
+    if (Count() == 0)
         collation_ = std::make_shared<Collation>(CollationLocaleFromEnvironment());
 }
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <compare>
@@ -8,38 +7,46 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dictionary/collation.h"
-#include "dictionary/file_reading.h"
-#include "dictionary/huge_page_allocator.h"
+#include "dictionary/entry_sort.h"
+#include "dictionary/text_store.h"
 
 namespace darvelio {
+
+class OpenedFile;
 
 struct FoundPosition {
     std::int32_t position = 0;  // 0 .. count
     bool found = false;
 };
 
-// The entry lines of one data file, held in one buffer with an index of line starts.
-// Filled once, then sorted once; read-only afterwards.
+// The entry lines of one data file, in list order in blocks of text, with the place
+// of every 32nd line. Filled once, then sorted once; read-only afterwards.
 class WordList {
 public:
     class Iterator;
 
-    WordList() = default;
+    WordList();
+    ~WordList();
+    WordList(WordList&&) noexcept;
+    WordList& operator=(WordList&&) noexcept;
 
     // Replaces the content by the file's lines in file order. On failure the error
     // "Unable to open file ..." is thrown and the list is left unchanged.
     void LoadFromFile(const std::string& path);
-    // The same from a file's bytes already in memory; path names the file in errors.
-    void LoadFromFileBytes(ByteBuffer fileBytes, std::string_view path);
+    // The same from a file's bytes already in memory (errors name no file).
     void LoadFromBytes(std::string_view fileBytes);
+    // LoadFromFile and Sort in one: each piece of the file is sorted as it is read,
+    // and the file is closed before the pieces are merged.
+    void LoadSortedFromFile(const std::string& path);
+    // The same for a file opened already.
+    void LoadSortedFromFile(std::unique_ptr<OpenedFile> file);
 
-    std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
+    std::int32_t Count() const { return text_.count; }
     // A copy of entry line i; throws "List index (i) out of bounds" outside 0..Count()-1.
     std::string Entry(std::int32_t index) const;
-    // The same without the copy, valid as long as the list lives.
+    // The same without the copy, valid as long as the list lives unchanged.
     std::string_view EntryView(std::int32_t index) const;
 
     // Every entry in list order, as views valid as long as the list lives unchanged.
@@ -50,26 +57,62 @@ public:
     void Sort();
     FoundPosition Find(std::string_view word) const;
 
+    // Find in steps, each of which asks for the memory the next one reads, so that the
+    // steps of two searches taken in turns wait side by side (LookUpIndexInBoth).
+    class Search {
+    public:
+        // Throws "Cannot use find on unsorted list" for an unsorted list.
+        Search(const WordList& list, std::string_view word);
+        // The same word as other in list, reusing its key where the collations agree.
+        Search(const WordList& list, const Search& other);
+        // Takes the next step; false once the result is known.
+        bool Step();
+        FoundPosition Result() const { return result_; }
+
+    private:
+        enum StepName { kSixtyFourths, kEighths, kGroups, kText, kFinish, kDone };
+
+        bool Before(std::size_t group, std::uint64_t fence) const;
+        std::size_t SixtyFourthsBefore() const;
+        template <typename FenceOf>
+        std::size_t EightBefore(std::size_t first, std::size_t end, std::size_t stride, FenceOf fenceOf) const;
+        template <typename FenceOf>
+        std::size_t CountBefore(std::size_t first, std::size_t end, std::size_t stride, FenceOf fenceOf) const;
+        void Finish();
+
+        const WordList& list_;
+        std::string_view word_;
+        std::uint64_t wordHigh_ = 0;
+        StepName step_ = kSixtyFourths;
+        std::size_t level_ = 0;         // blocks of 64 or 8 groups before the word
+        std::size_t groupsBefore_ = 0;  // groups whose first entry sorts before the word
+        FoundPosition result_;
+    };
+
     bool Sorted() const { return collation_ != nullptr; }
     // Marks an empty list as sorted, so that lookups in it give -1 instead of an error.
     void MarkEmptySorted();
 
 private:
-    struct Slot {
-        std::uint64_t keyHigh;
-        std::uint32_t keyLow;
-        std::uint32_t offset;
+    TextChain::Place PlaceOf(std::int32_t index) const;
+    std::string_view LineAt(const TextChain::Place& place) const
+    {
+        return EndedLineIn(text_.blocks[place.block], place.offset);
+    }
+    // The place after the line at place, which is text.
+    TextChain::Place After(const TextChain::Place& place, std::string_view text) const
+    {
+        const std::size_t next = place.offset + text.size() + 1;
+        if (next < text_.blocks[place.block].used)
+            return {place.block, static_cast<std::uint32_t>(next)};
+        return {place.block + 1, 0};
+    }
+    // Gives each line of reader to take and counts them; throws for too many.
+    template <typename Take>
+    static std::size_t ReadLines(class LineReader& reader, std::string_view path, Take take);
 
-        SortKeyPrefix Key() const { return {keyHigh, keyLow}; }
-        void SetKey(const SortKeyPrefix& key) { keyHigh = key.high, keyLow = key.low; }
-    };
-    static_assert(sizeof(Slot) == 16);
-
-    void TakeText(ByteBuffer buffer, std::size_t begin, std::string_view path);
-    std::string_view TextAt(std::uint32_t offset) const;
-
-    ByteBuffer text_;  // every line ends in '\n' here, the last one included
-    std::vector<Slot, HugePageAllocator<Slot>> entries_;
+    std::unique_ptr<TextStore> store_;
+    ListText text_;
     std::shared_ptr<const Collation> collation_;  // set by sorting; null while unsorted
 };
 
@@ -84,15 +127,35 @@ public:
 
     Iterator() = default;
 
-    std::string_view operator*() const { return list_->TextAt(list_->entries_[static_cast<std::size_t>(index_)].offset); }
+    std::string_view operator*() const { return list_->LineAt(place_); }
     std::string_view operator[](difference_type n) const { return *(*this + n); }
 
-    Iterator& operator++() { return ++index_, *this; }
-    Iterator operator++(int) { Iterator old = *this; ++index_; return old; }
-    Iterator& operator--() { return --index_, *this; }
-    Iterator operator--(int) { Iterator old = *this; --index_; return old; }
-    Iterator& operator+=(difference_type n) { return index_ += n, *this; }
-    Iterator& operator-=(difference_type n) { return index_ -= n, *this; }
+    Iterator& operator++()
+    {
+        place_ = list_->After(place_, **this);
+        ++index_;
+        return *this;
+    }
+    Iterator operator++(int)
+    {
+        Iterator old = *this;
+        ++*this;
+        return old;
+    }
+    Iterator& operator--() { return *this -= 1; }
+    Iterator operator--(int)
+    {
+        Iterator old = *this;
+        --*this;
+        return old;
+    }
+    Iterator& operator+=(difference_type n)
+    {
+        index_ += n;
+        place_ = list_->PlaceOf(static_cast<std::int32_t>(index_));
+        return *this;
+    }
+    Iterator& operator-=(difference_type n) { return *this += -n; }
     friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
     friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
     friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
@@ -102,10 +165,14 @@ public:
 
 private:
     friend class WordList;
-    Iterator(const WordList* list, difference_type index) : list_(list), index_(index) {}
+    Iterator(const WordList* list, difference_type index)
+        : list_(list), index_(index), place_(list->PlaceOf(static_cast<std::int32_t>(index)))
+    {
+    }
 
     const WordList* list_ = nullptr;
     difference_type index_ = 0;
+    TextChain::Place place_;
 };
 
 inline WordList::Iterator WordList::begin() const { return Iterator(this, 0); }

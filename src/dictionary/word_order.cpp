@@ -1,9 +1,10 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/word_order.h"
 
 #include <algorithm>
-#include <iterator>
-#include <utility>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 #include "dictionary/dictionary_error.h"
@@ -20,71 +21,315 @@ FoundPosition FindPosition(const WordList& list, std::string_view word)
     return list.Find(word);
 }
 
-void WordList::Sort()
-{
-    auto collation = std::make_shared<const Collation>(CollationLocaleFromEnvironment());
-    auto& slots = entries_;
-    for (Slot& slot : slots)
-        slot.SetKey(collation->KeyPrefix(TextAt(slot.offset)));
-    const auto fullLess = [&](const Slot& a, const Slot& b) {
-        const int order = OrderByKeys(a.Key(), b.Key());
-        return order != 0 ? order < 0 : collation->Compare(TextAt(a.offset), TextAt(b.offset)) < 0;
-    };
-
-    // Entries whose keys rank every character they hold are sorted by key, which
-    // touches no text, and each run of equal keys by the full comparison. The few
-    // others are sorted by the full comparison and merged in.
-    const auto incomplete = std::partition(slots.begin(), slots.end(), [](const Slot& slot) { return slot.Key().Complete(); });
-    std::sort(slots.begin(), incomplete, [](const Slot& a, const Slot& b) { return a.Key() < b.Key(); });
-    std::vector<std::pair<std::string_view, Slot>> run;
-    for (auto first = slots.begin(); first != incomplete;) {
-        const auto last = std::find_if(first + 1, incomplete, [&](const Slot& slot) { return slot.Key() != first->Key(); });
-        if (last - first > 1) {
-            run.clear();
-            std::transform(first, last, std::back_inserter(run),
-                           [&](const Slot& slot) { return std::pair(TextAt(slot.offset), slot); });
-            std::sort(run.begin(), run.end(),
-                      [&](const auto& a, const auto& b) { return collation->Compare(a.first, b.first) < 0; });
-            std::transform(run.begin(), run.end(), first, [](const auto& entry) { return entry.second; });
-        }
-        first = last;
-    }
-    std::sort(incomplete, slots.end(), fullLess);
-    std::inplace_merge(slots.begin(), incomplete, slots.end(), fullLess);
-    collation_ = std::move(collation);
-}
-
-FoundPosition WordList::Find(std::string_view word) const
-{
-    if (!Sorted())
-        throw FindOnUnsortedList();
-    FoundPosition result;
-    const SortKeyPrefix wordKey = collation_->KeyPrefix(word);
-    std::int32_t low = 0;
-    std::int32_t high = Count() - 1;
-    while (low <= high) {
-        const std::int32_t probe = low + (high - low) / 2;
-        const Slot& slot = entries_[static_cast<std::size_t>(probe)];
-        const int order = collation_->CompareWithPrefixes(word, wordKey, TextAt(slot.offset), slot.Key());
-        if (order > 0) {
-            low = probe + 1;
-        } else {
-            high = probe - 1;
-            if (order == 0) {
-                // The first equal entry that the bisection meets ends the search.
-                result.found = true;
-                low = probe;
-            }
-        }
-    }
-    result.position = low;
-    return result;
-}
-
 std::int32_t LookUpIndex(const WordList& list, std::int32_t storedCount, std::string_view word)
 {
     const std::int32_t position = FindPosition(list, word).position;
     return position >= storedCount ? storedCount - 1 : position;
+}
+
+std::pair<std::int32_t, std::int32_t> LookUpIndexInBoth(const WordList& first, std::int32_t firstCount,
+                                                        const WordList& second, std::int32_t secondCount,
+                                                        std::string_view word)
+{
+    WordList::Search one(first, word);
+    WordList::Search other(second, one);
+    // In turns: while one waits for what its last step asked for, the other steps.
+    while (one.Step() | other.Step()) {
+    }
+    const auto clamp = [](std::int32_t position, std::int32_t count) { return position >= count ? count - 1 : position; };
+    return {clamp(one.Result().position, firstCount), clamp(other.Result().position, secondCount)};
+}
+
+void WordList::Sort()
+{
+    auto collation = std::make_shared<const Collation>(CollationLocaleFromEnvironment());
+    if (Count() < 2) {
+        // In order already; only the groups' keys are wanted.
+        for (ListText::Group& group : text_.groups) {
+            const std::uint64_t fence = collation->KeyPrefix(LineAt(group.Place())).high;
+            group.fenceHigh = static_cast<std::uint32_t>(fence >> 32);
+            group.fenceLow = static_cast<std::uint32_t>(fence);
+        }
+        text_.IndexFences();
+        collation_ = std::move(collation);
+        return;
+    }
+    EntrySorter sorter(*store_, *collation);
+    TextChain lines(*store_);
+    lines.Blocks() = std::move(text_.blocks);
+    std::size_t bytes = 0;
+    for (const TextBlock& block : lines.Blocks())
+        bytes += block.used;
+    sorter.AddChain(lines);
+    ListTextBuilder sorted(*store_, collation.get());
+    sorted.Reserve(static_cast<std::size_t>(Count()), bytes);
+    sorter.Finish(sorted);
+    text_ = sorted.Take();
+    store_->ReleaseFreeBlocks();
+    collation_ = std::move(collation);
+}
+
+namespace {
+
+// Calls found(position) for each '\n' in data[from, to), while found < wanted.
+template <typename Found>
+void ForEachLineFeed(const char* data, std::size_t from, std::size_t to, const std::int32_t& found,
+                     std::int32_t wanted, Found take)
+{
+    std::size_t position = from;
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; position + 16 <= to && found < wanted; position += 16) {
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + position)), lineFeed)));
+        for (; mask != 0 && found < wanted; mask &= mask - 1)
+            take(position + static_cast<std::size_t>(std::countr_zero(mask)));
+    }
+#endif
+    for (; position < to && found < wanted; ++position) {
+        if (data[position] == '\n')
+            take(position);
+    }
+}
+
+}  // namespace
+
+FoundPosition WordList::Find(std::string_view word) const
+{
+    Search search(*this, word);
+    while (search.Step()) {
+    }
+    return search.Result();
+}
+
+// The steps: (1) every 64th group's fence, then the cache line of every 8th among
+// those 64 is asked for; (2) those 8, then the line of the 8 groups among them; (3)
+// those, then the descriptor of the block that the group's text begins in; (4) the
+// first lines of that text are asked for; (5) the group's lines, and the position.
+// A group is before the word when its first entry sorts before it: by the fences
+// where they decide (where they differ at a byte that both have ranked), by the text
+// where they don't.
+WordList::Search::Search(const WordList& list, std::string_view word) : list_(list), word_(word)
+{
+    if (!list.Sorted())
+        throw FindOnUnsortedList();
+    if (list.Count() == 0) {
+        step_ = kDone;
+        return;
+    }
+    wordHigh_ = list.collation_->KeyPrefix(word).high;
+}
+
+WordList::Search::Search(const WordList& list, const Search& other) : list_(list), word_(other.word_)
+{
+    if (!list.Sorted())
+        throw FindOnUnsortedList();
+    if (list.Count() == 0) {
+        step_ = kDone;
+        return;
+    }
+    const bool sameRanks = other.list_.collation_->LocaleName() == list.collation_->LocaleName();
+    wordHigh_ = sameRanks && other.step_ != kDone ? other.wordHigh_ : list.collation_->KeyPrefix(word_).high;
+}
+
+bool WordList::Search::Before(std::size_t group, std::uint64_t fence) const
+{
+    if (fence != wordHigh_) {
+        const int shift = 56 - (std::countl_zero(fence ^ wordHigh_) & ~7);
+        const auto fenceByte = static_cast<std::uint8_t>(fence >> shift);
+        const auto wordByte = static_cast<std::uint8_t>(wordHigh_ >> shift);
+        if (fenceByte != SortKeyPrefix::kUnknownCharacter && wordByte != SortKeyPrefix::kUnknownCharacter)
+            return fenceByte < wordByte;
+    }
+    return list_.collation_->Order(list_.LineAt(list_.text_.groups[group].Place()), word_) < 0;
+}
+
+template <typename FenceOf>
+std::size_t WordList::Search::CountBefore(std::size_t first, std::size_t end, std::size_t stride, FenceOf fenceOf) const
+{
+    std::size_t low = first;
+    for (std::size_t high = end; low < high;) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (Before(middle * stride, fenceOf(middle)))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+template <typename FenceOf>
+std::size_t WordList::Search::EightBefore(std::size_t first, std::size_t end, std::size_t stride, FenceOf fenceOf) const
+{
+    // Up to eight fences of one cache line, counted without branches and checked at
+    // the place where the count ends, as in SixtyFourthsBefore.
+    std::size_t low = first;
+    for (std::size_t i = first; i < end; ++i)
+        low += fenceOf(i) < wordHigh_ ? 1 : 0;
+    if ((low == first || Before((low - 1) * stride, fenceOf(low - 1))) && (low == end || !Before(low * stride, fenceOf(low))))
+        return low;
+    return CountBefore(first, end, stride, fenceOf);
+}
+
+std::size_t WordList::Search::SixtyFourthsBefore() const
+{
+    // A bisection without branches, by the fences' bytes alone: exact wherever the
+    // keys decide, and checked at the place where it ends; where the check fails (an
+    // unknown character nearby), the bisection that reads text where it must.
+    const std::vector<std::uint64_t>& fences = list_.text_.fences64;
+    std::size_t low = 0;
+    if (!fences.empty()) {
+        const std::uint64_t* base = fences.data();
+        for (std::size_t size = fences.size(); size > 1;) {
+            const std::size_t half = size / 2;
+            base = base[half - 1] < wordHigh_ ? base + half : base;
+            size -= half;
+        }
+        low = static_cast<std::size_t>(base - fences.data()) + (*base < wordHigh_ ? 1 : 0);
+    }
+    const auto before = [&](std::size_t i) { return Before(i * 64, fences[i]); };
+    if ((low == 0 || before(low - 1)) && (low == fences.size() || !before(low)))
+        return low;
+    return CountBefore(0, fences.size(), 64, [&](std::size_t i) { return fences[i]; });
+}
+
+bool WordList::Search::Step()
+{
+    const ListText& text = list_.text_;
+    switch (step_) {
+    case kSixtyFourths:
+        level_ = SixtyFourthsBefore();
+        if (level_ == 0) {
+            groupsBefore_ = 0;
+            step_ = kFinish;
+            return true;
+        }
+        __builtin_prefetch(text.fences8.data() + (level_ - 1) * 8);
+        step_ = kEighths;
+        return true;
+    case kEighths: {
+        const std::size_t first = (level_ - 1) * 8;
+        level_ = EightBefore(first, std::min(first + 8, text.fences8.size()), 8,
+                             [&](std::size_t i) { return text.fences8[i]; });
+        const char* groups = reinterpret_cast<const char*>(text.groups.data() + (level_ - 1) * 8);
+        __builtin_prefetch(groups);
+        __builtin_prefetch(groups + 64);
+        step_ = kGroups;
+        return true;
+    }
+    case kGroups: {
+        const std::size_t first = (level_ - 1) * 8;
+        groupsBefore_ = EightBefore(first, std::min(first + 8, text.groups.size()), 1,
+                                    [&](std::size_t i) { return text.groups[i].Fence(); });
+        __builtin_prefetch(text.blocks.data() + text.groups[groupsBefore_ - 1].Place().block);
+        step_ = kText;
+        return true;
+    }
+    case kText: {
+        const TextChain::Place place = text.groups[groupsBefore_ - 1].Place();
+        const TextBlock& block = text.blocks[place.block];
+        const std::size_t end = std::min(block.used, place.offset + std::size_t{640});
+        for (std::size_t offset = place.offset; offset < end; offset += 64)
+            __builtin_prefetch(block.data + offset);
+        step_ = kFinish;
+        return true;
+    }
+    case kFinish:
+        Finish();
+        step_ = kDone;
+        return false;
+    case kDone:
+        break;
+    }
+    return false;
+}
+
+void WordList::Search::Finish()
+{
+    const ListText& text = list_.text_;
+    const Collation& collation = *list_.collation_;
+    const std::int32_t count = list_.Count();
+    // lower: the number of entries that sort before the word; upper: that and the
+    // number of entries equal to it.
+    std::int32_t lower = 0;
+    TextChain::Place place = text.groups.front().Place();
+    if (groupsBefore_ > 0) {
+        // In the group before: its first entry sorts before the word; the others are
+        // bisected. Their line ends are found by scanning the group's bytes as far as
+        // the bisection needs, many at a time, so that its cache lines load side by
+        // side rather than each after the line before.
+        const auto group = static_cast<std::int32_t>(groupsBefore_ - 1);
+        const std::int32_t first = group * ListText::kGroupSize;
+        const std::int32_t size = std::min(count - first, ListText::kGroupSize);
+        std::string_view lines[ListText::kGroupSize];
+        TextChain::Place starts[ListText::kGroupSize + 1];
+        starts[0] = text.groups[groupsBefore_ - 1].Place();
+        std::int32_t found = 0;
+        std::uint32_t block = starts[0].block;
+        std::size_t start = starts[0].offset;
+        const auto scanTo = [&](std::int32_t wanted) {
+            while (found < wanted) {
+                const TextBlock& bytes = text.blocks[block];
+                ForEachLineFeed(bytes.data, start, bytes.used, found, wanted, [&](std::size_t end) {
+                    lines[found] = std::string_view(bytes.data + start, end - start);
+                    start = end + 1;
+                    ++found;
+                    starts[found] = start < bytes.used ? TextChain::Place{block, static_cast<std::uint32_t>(start)}
+                                                       : TextChain::Place{block + 1, 0};
+                });
+                if (found < wanted) {
+                    ++block;
+                    start = 0;
+                }
+            }
+        };
+        std::int32_t before = 1;
+        int orderAtBefore = 2;  // Order of the entry at before and the word, where known
+        for (std::int32_t after = size; before < after;) {
+            const std::int32_t middle = before + (after - before) / 2;
+            scanTo(middle + 1);
+            const int order = collation.Order(lines[middle], word_);
+            if (order < 0) {
+                before = middle + 1;
+            } else {
+                after = middle;
+                orderAtBefore = order;
+            }
+        }
+        scanTo(before);
+        lower = first + before;
+        place = starts[before];
+        if (orderAtBefore > 0 && before < size) {
+            result_.position = lower;  // no entry equals the word
+            return;
+        }
+    }
+    std::int32_t upper = lower;
+    for (; upper < count && collation.Order(list_.LineAt(place), word_) == 0; ++upper)
+        place = list_.After(place, list_.LineAt(place));
+    if (upper == lower) {
+        result_.position = lower;
+        return;
+    }
+
+    // The designed bisection, played on these bounds: each probe below lower sorts
+    // before the word, each from upper on after it, and one between them equals it and
+    // ends the search.
+    std::int32_t low = 0;
+    std::int32_t high = count - 1;
+    while (low <= high) {
+        const std::int32_t probe = low + (high - low) / 2;
+        if (probe < lower) {
+            low = probe + 1;
+        } else {
+            high = probe - 1;
+            if (probe < upper) {
+                result_.found = true;
+                low = probe;
+            }
+        }
+    }
+    result_.position = low;
 }
 
 }  // namespace darvelio

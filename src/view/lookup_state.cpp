@@ -17,8 +17,18 @@ void LookupState::Release()
 void SearchBothLists(LookupState& state, std::string_view searchText)
 {
     const std::string word = ToXNotation(searchText);
-    state.indexEspa = LookUpIndex(*state.lists.espa, state.lists.countEspa, word);
-    state.indexDeut = LookUpIndex(*state.lists.deut, state.lists.countDeut, word);
+    const WordList& espa = *state.lists.espa;
+    const WordList& deut = *state.lists.deut;
+    if (!espa.Sorted() || !deut.Sorted()) {
+        // One after the other, so that an error leaves what the first lookup stored.
+        state.indexEspa = LookUpIndex(espa, state.lists.countEspa, word);
+        state.indexDeut = LookUpIndex(deut, state.lists.countDeut, word);
+        return;
+    }
+    const auto [indexEspa, indexDeut] =
+        LookUpIndexInBoth(espa, state.lists.countEspa, deut, state.lists.countDeut, word);
+    state.indexEspa = indexEspa;
+    state.indexDeut = indexDeut;
 }
 
 }  // namespace darvelio

@@ -22,7 +22,8 @@ struct LookupState {
 };
 
 // Looks up the search text, rewritten into x-notation, first in the Esperanto list,
-// then in the German one, and stores both positions.
+// then in the German one, and stores both positions. The two lookups run side by side
+// (LookUpIndexInBoth) when both lists are sorted, with the same outcome.
 void SearchBothLists(LookupState& state, std::string_view searchText);
 
 }  // namespace darvelio

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,6 +119,30 @@ TEST(LookUpIndex, SmallListsAndTheStoredCount)
     EXPECT_EQ(LookUpIndex(marked, 0, "a"), -1);
 }
 
+TEST(LookUpIndexInBoth, GivesWhatTwoLookupsGive)
+{
+    ScopedLocale scoped("de_DE.UTF-8");
+    std::vector<std::string> german;
+    std::vector<std::string> esperanto;
+    for (int i = 0; i < 3000; ++i) {
+        german.push_back("Wort" + std::to_string(i * 7 % 3000) + " ;vorto");
+        esperanto.push_back("vorto" + std::to_string(i * 11 % 3000) + " ;Wort");
+    }
+    const WordList lists[] = {SortedList(german), SortedList(esperanto), SortedList({}), SortedList({"a ;b"})};
+    for (const WordList& first : lists) {
+        for (const WordList& second : lists) {
+            for (const char* word : {"", "a", "Wort1", "wort2999 ;vorto", "vorto15", "zzz", "\xFF"}) {
+                const auto both = LookUpIndexInBoth(first, first.Count(), second, second.Count(), word);
+                EXPECT_EQ(both.first, LookUpIndex(first, first.Count(), word)) << word;
+                EXPECT_EQ(both.second, LookUpIndex(second, second.Count(), word)) << word;
+            }
+        }
+    }
+    WordList unsorted;
+    unsorted.LoadFromBytes("b\na\n");
+    EXPECT_THROW(LookUpIndexInBoth(lists[0], lists[0].Count(), unsorted, 2, "a"), DictionaryError);
+}
+
 TEST(FindPosition, AnUnsortedListIsAnError)
 {
     WordList list;
@@ -163,6 +186,55 @@ TEST(LookUpIndex, AgreesWithTheBisectionOnCompareEntriesForManyWords)
     for (int i = 0; i < 3000; ++i) {
         const std::string word = i % 2 ? makeWord() : entries[static_cast<std::size_t>(i)];
         ASSERT_EQ(FindPosition(list, word).position, ReferencePosition(list, word)) << word;
+    }
+}
+
+TEST(SortEntries, LongListsInEveryLocaleMatchAPlainSortByCompareEntries)
+{
+    // Over a megabyte of lines sharing long beginnings, so that the sort deals them by
+    // rank again and again; with characters whose rank can't decide (Greek, combining
+    // marks, a stray byte) at every depth, so that such lines are set aside and merged
+    // back; with duplicates, case variants and expansions.
+    const std::vector<std::string> pieces = {"a", "A", "b", "c", "ch", "d", "e", "\xC3\xA9", "i", "l", "L", "ll",
+                                             "n", "o", "\xC3\xB6", "r", "s", "\xC3\x9F", "t", "u", "\xC3\xBC", "z",
+                                             " ", " ;", "-", "\xCE\xA9", "e\xCC\x81", "\x80", "aa", "\xC3\xA5"};
+    std::mt19937 random(3);
+    std::vector<std::string> stems;
+    for (int i = 0; i < 40; ++i) {
+        std::string stem;
+        for (int length = 4 + static_cast<int>(random() % 12); length > 0; --length)
+            stem += pieces[random() % pieces.size()];
+        stems.push_back(stem);
+    }
+    std::vector<std::string> lines;
+    std::size_t bytes = 0;
+    while (bytes < (std::size_t{3} << 19)) {
+        std::string line = stems[random() % stems.size()];
+        for (int length = static_cast<int>(random() % 24); length > 0; --length)
+            line += pieces[random() % pieces.size()];
+        bytes += line.size() + 1;
+        lines.push_back(std::move(line));
+    }
+    lines.push_back(lines.front());
+    for (const char* locale : {"de_DE.UTF-8", "cs_CZ.UTF-8", "da_DK.UTF-8"}) {
+        ScopedLocale scoped(locale);
+        const WordList list = SortedList(lines);
+        std::vector<std::string> expected = lines;
+        std::sort(expected.begin(), expected.end(),
+                  [](const std::string& a, const std::string& b) { return CompareEntries(a, b) < 0; });
+        ASSERT_EQ(list.Count(), static_cast<std::int32_t>(expected.size()));
+        auto entry = list.begin();
+        for (std::size_t i = 0; i < expected.size(); ++i, ++entry)
+            ASSERT_EQ(CompareEntries(*entry, expected[i]), 0) << locale << ": entry " << i << " " << *entry;
+        std::vector<std::string> sorted(list.begin(), list.end());
+        std::sort(sorted.begin(), sorted.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(sorted, expected) << locale;
+        for (std::size_t i = 0; i < 2000; ++i) {
+            const std::string& line = lines[i * 97 % lines.size()];
+            const std::string word = i % 2 ? line : line.substr(0, line.size() / 2);
+            ASSERT_EQ(FindPosition(list, word).position, ReferencePosition(list, word)) << locale << ": " << word;
+        }
     }
 }
 

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/text_store.h"
+
+namespace darvelio {
+
+class Collation;
+struct CharacterRanks;
+
+// The lines of a list in blocks, in list order, with the place of every
+// kGroupSize-th line, through which a line is found by its index, and for a sorted
+// list the first eight bytes of that line's sort key, through which a lookup finds
+// its group without reading text.
+struct ListText {
+    static constexpr std::int32_t kGroupSize = 16;
+    // Blocks a place can name: text of up to 4 GiB.
+    static constexpr std::size_t kMaximalBlocks = std::size_t{1} << 19;
+
+    // Line kGroupSize * g: its place, and the first eight bytes of its sort key (the
+    // fence), side by side so that a lookup reads them from one cache line.
+    struct Group {
+        std::uint32_t fenceHigh = 0;
+        std::uint32_t fenceLow = 0;
+        std::uint32_t place = 0;  // block << 13 | offset
+
+        std::uint64_t Fence() const { return std::uint64_t{fenceHigh} << 32 | fenceLow; }
+        TextChain::Place Place() const { return {place >> 13, place & 0x1FFFu}; }
+    };
+
+    std::vector<TextBlock> blocks;
+    std::vector<Group> groups;
+    // The fences of every 8th and every 64th group, so that a lookup reads one cache
+    // line of fences at each level instead of one at each step of a bisection.
+    std::vector<std::uint64_t> fences8;
+    std::vector<std::uint64_t> fences64;
+    std::int32_t count = 0;
+
+    // Fills fences8 and fences64 from the groups' fences.
+    void IndexFences();
+};
+
+// Where sorted lines go, one after the other.
+class LineSink {
+public:
+    virtual void Append(std::string_view line) = 0;
+
+protected:
+    ~LineSink() = default;
+};
+
+// Writes lines into a store one after the other, as a list's text; with a collation,
+// as a sorted list with its groups' keys.
+class ListTextBuilder final : public LineSink {
+public:
+    explicit ListTextBuilder(TextStore& store, const Collation* collation = nullptr)
+        : chain_(store, TextChain::Form::EndedByLineFeed), collation_(collation)
+    {
+    }
+
+    // Room for lines lines of bytes bytes in all, so that the index isn't copied as it grows.
+    void Reserve(std::size_t lines, std::size_t bytes);
+    void Append(std::string_view line) override;
+    ListText Take();
+
+private:
+    TextChain chain_;
+    const Collation* collation_;
+    ListText text_;
+};
+
+// Sorts a list's lines by the collation with little more memory than the lines take,
+// as a radix sort by the ranks of their characters: lines are dealt into chains of
+// blocks by their first rank as they come, each chain is dealt by the next rank
+// until it is small, and a small chain is sorted by its keys (Collation::Order where
+// the keys can't decide). Each block goes back to the store as soon as its lines
+// have moved on, to be written again. Lines whose rank can't decide at some point go
+// aside there, are sorted by the full rule and merged in.
+class EntrySorter {
+public:
+    EntrySorter(TextStore& store, const Collation& collation);
+
+    // Deals a line.
+    void Add(std::string_view line);
+    // Deals the lines of a list's text ('\n'-ended), giving its blocks back; the chain
+    // is empty afterwards.
+    void AddChain(TextChain& chain);
+    // Sorts what was dealt into out.
+    void Finish(LineSink& out);
+
+    // A line of a small chain with its sort key.
+    struct Slot {
+        std::uint64_t high;
+        std::uint64_t low;
+        std::uint32_t place;  // block << 21 | offset << 8 | length (up to 255), in the chain
+    };
+
+private:
+    using Chains = std::vector<TextChain>;  // 256, by rank; 0 unknown, 1 ended
+
+    Chains NewChains();
+    void Deal(Chains& chains, std::string_view line, int rank);
+    void SortChains(Chains& chains, int rank, LineSink& out);
+    void SortChain(TextChain& chain, int rank, LineSink& out);
+    void SortSmall(TextChain& chain, int rank, LineSink& out);
+
+    TextStore& store_;
+    const Collation& collation_;
+    const CharacterRanks& ranks_;
+    Chains top_;
+    std::vector<Slot> slots_;  // kept from chain to chain, so that their memory is touched once
+    std::vector<Slot> temp_;
+};
+
+}  // namespace darvelio

@@ -1,0 +1,129 @@
+#include "dictionary/text_store.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include <sys/mman.h>
+
+namespace darvelio {
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kPage = 4096;
+
+std::size_t RoundUp(std::size_t bytes, std::size_t unit)
+{
+    return (bytes + unit - 1) / unit * unit;
+}
+
+}  // namespace
+
+TextStore::TextStore(std::size_t expectedBytes)
+{
+    // Room for the lines' padding at block ends and for the blocks a sort holds while
+    // it moves lines on; blocks beyond it come from malloc.
+    const std::size_t wanted = RoundUp(expectedBytes + expectedBytes / 64 + 64 * kBlockSize, kBlockSize);
+    const std::size_t reserved = wanted + kHugePage;
+    void* mapped = ::mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapped == MAP_FAILED)
+        return;  // every block from malloc
+    // The region starts on a huge page; what lies before and after it is unmapped.
+    char* start = static_cast<char*>(mapped);
+    char* aligned = reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(start), kHugePage));
+    if (aligned > start)
+        ::munmap(start, static_cast<std::size_t>(aligned - start));
+    const std::size_t tail = reserved - static_cast<std::size_t>(aligned - start) - wanted;
+    if (tail > 0)
+        ::munmap(aligned + wanted, tail);
+    region_ = aligned;
+    regionSize_ = wanted;
+    // Huge pages only where the text will fill them: a huge page is resident as a whole.
+    huge_ = std::min(expectedBytes / kHugePage * kHugePage, regionSize_);
+    if (huge_ > 0)
+        ::madvise(region_, huge_, MADV_HUGEPAGE);
+}
+
+TextStore::~TextStore()
+{
+    if (region_)
+        ::munmap(region_, regionSize_);
+    for (char* block : extra_)
+        std::free(block);
+}
+
+TextBlock TextStore::TakeBlock()
+{
+    char* block = nullptr;
+    if (!free_.empty()) {
+        block = free_.back();
+        free_.pop_back();
+    } else if (carved_ + kBlockSize <= regionSize_) {
+        block = region_ + carved_;
+        carved_ += kBlockSize;
+    } else {
+        block = static_cast<char*>(std::aligned_alloc(kPage, kBlockSize));
+        if (!block)
+            throw std::bad_alloc();
+        extra_.push_back(block);
+    }
+    return {block, 0, false};
+}
+
+TextBlock TextStore::TakeOwnBlock(std::size_t bytes)
+{
+    char* block = static_cast<char*>(std::malloc(bytes));
+    if (!block)
+        throw std::bad_alloc();
+    extra_.push_back(block);
+    return {block, 0, true};
+}
+
+void TextStore::GiveBack(TextBlock block)
+{
+    if (!block.own) {
+        free_.push_back(block.data);
+        return;
+    }
+    const auto found = std::find(extra_.rbegin(), extra_.rend(), block.data);
+    if (found != extra_.rend()) {
+        std::free(*found);
+        extra_.erase(std::next(found).base());
+    }
+}
+
+void TextStore::ReleaseFreeBlocks()
+{
+    // Not those in huge pages, which would be split into small ones for it.
+    for (char* block : free_) {
+        if (block >= region_ + huge_ && block < region_ + regionSize_)
+            ::madvise(block, kBlockSize, MADV_DONTNEED);
+    }
+}
+
+TextChain::Place TextChain::AppendToNewBlock(std::string_view line)
+{
+    if (line.size() > kLongest) {
+        const bool ended = form_ == Form::EndedByLineFeed;
+        TextBlock own = store_->TakeOwnBlock(line.size() + ended);
+        std::memcpy(own.data, line.data(), line.size());
+        if (ended)
+            own.data[line.size()] = '\n';
+        own.used = line.size() + ended;
+        blocks_.push_back(own);
+        return {static_cast<std::uint32_t>(blocks_.size() - 1), 0};
+    }
+    blocks_.push_back(store_->TakeBlock());
+    return Append(line);
+}
+
+void TextChain::Clear()
+{
+    for (const TextBlock& block : blocks_)
+        store_->GiveBack(block);
+    blocks_.clear();
+}
+
+}  // namespace darvelio

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace darvelio {
+
+// A piece of a word list's text: whole lines one after the other, in one of two
+// forms. A list's own text has each line followed by '\n', which no line holds, so
+// that the lines of a stretch can be found with one scan. The sorter's chains have
+// each line after its length (one byte below 0x80; below 0x8000 two bytes, the first
+// with its top bit set), which its passes read without a scan. No line is split
+// between blocks; a line too long for a block has a block of its own.
+struct TextBlock {
+    char* data = nullptr;
+    std::size_t used = 0;  // bytes
+    bool own = false;      // one long line, allocated for it, not taken from the store's region
+};
+
+// The bytes a line takes in a block besides its own.
+constexpr std::size_t LengthBytes(std::size_t length)
+{
+    return length < 0x80 ? 1 : 2;
+}
+
+// The line that starts at offset in a block of '\n'-ended lines.
+inline std::string_view EndedLineIn(const TextBlock& block, std::size_t offset)
+{
+    const char* start = block.data + offset;
+    const auto* end = static_cast<const char*>(std::memchr(start, '\n', block.used - offset));
+    return std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
+// The line whose length stands at offset in a block of such lines, and where the next
+// one begins.
+struct StoredLine {
+    std::string_view text;
+    std::size_t next;
+};
+inline StoredLine LineIn(const TextBlock& block, std::size_t offset)
+{
+    if (block.own)
+        return {std::string_view(block.data, block.used), block.used};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(block.data) + offset;
+    if (bytes[0] < 0x80)
+        return {std::string_view(block.data + offset + 1, bytes[0]), offset + 1 + bytes[0]};
+    const std::size_t length = (bytes[0] & 0x7Fu) << 8 | bytes[1];
+    return {std::string_view(block.data + offset + 2, length), offset + 2 + length};
+}
+
+// The memory of a list's text: one region of fixed-size blocks, which a sort hands
+// back as it moves lines on and takes again for what it writes, so that the text of a
+// list takes hardly more memory than the text itself at any moment. The region is
+// reserved for the expected size; its pages are touched only as blocks are used, the
+// whole 2 MiB ones of it as transparent huge pages, which makes filling it cheap.
+class TextStore {
+public:
+    static constexpr std::size_t kBlockSize = std::size_t{8} << 10;
+
+    // expectedBytes: about the size of the text it will hold.
+    explicit TextStore(std::size_t expectedBytes);
+    ~TextStore();
+    TextStore(const TextStore&) = delete;
+    TextStore& operator=(const TextStore&) = delete;
+
+    // An empty block of kBlockSize bytes; throws std::bad_alloc.
+    TextBlock TakeBlock();
+    // An empty block of its own for one line of bytes bytes (more than kBlockSize).
+    TextBlock TakeOwnBlock(std::size_t bytes);
+    // The block is free for reuse; its text is no longer read.
+    void GiveBack(TextBlock block);
+    // Returns the pages of the free blocks outside huge pages to the system.
+    void ReleaseFreeBlocks();
+
+private:
+    char* region_ = nullptr;
+    std::size_t regionSize_ = 0;
+    std::size_t huge_ = 0;              // bytes at the region's start in huge pages
+    std::size_t carved_ = 0;            // bytes of the region handed out as blocks so far
+    std::vector<char*> free_;           // free blocks of the region
+    std::vector<char*> extra_;          // blocks beyond the region, from malloc
+};
+
+// Lines written one after the other into blocks of a store.
+class TextChain {
+public:
+    enum class Form { LengthFirst, EndedByLineFeed };
+
+    explicit TextChain(TextStore& store, Form form = Form::LengthFirst) : store_(&store), form_(form) {}
+
+    // Where the next line goes: block index and offset in it.
+    struct Place {
+        std::uint32_t block = 0;
+        std::uint32_t offset = 0;
+    };
+
+    // Appends line; gives its place.
+    Place Append(std::string_view line)
+    {
+        const std::size_t length = line.size();
+        const std::size_t bytes = (form_ == Form::LengthFirst ? LengthBytes(length) : 1) + length;
+        if (blocks_.empty() || blocks_.back().used + bytes > TextStore::kBlockSize || length > kLongest)
+            return AppendToNewBlock(line);
+        TextBlock& block = blocks_.back();
+        const Place place{static_cast<std::uint32_t>(blocks_.size() - 1), static_cast<std::uint32_t>(block.used)};
+        char* out = block.data + block.used;
+        if (form_ == Form::EndedByLineFeed) {
+            std::memcpy(out, line.data(), length);
+            out[length] = '\n';
+        } else {
+            if (length < 0x80) {
+                *out++ = static_cast<char>(length);
+            } else {
+                *out++ = static_cast<char>(0x80 | length >> 8);
+                *out++ = static_cast<char>(length & 0xFF);
+            }
+            std::memcpy(out, line.data(), length);
+        }
+        block.used += bytes;
+        return place;
+    }
+    // Gives up the blocks to the store, the chain is empty afterwards.
+    void Clear();
+
+    std::vector<TextBlock>& Blocks() { return blocks_; }
+    const std::vector<TextBlock>& Blocks() const { return blocks_; }
+    TextStore& Store() const { return *store_; }
+
+private:
+    // Lines longer than this have a block of their own.
+    static constexpr std::size_t kLongest = TextStore::kBlockSize - 2;
+
+    Place AppendToNewBlock(std::string_view line);
+
+    TextStore* store_;
+    Form form_;
+    std::vector<TextBlock> blocks_;
+};
+
+}  // namespace darvelio
