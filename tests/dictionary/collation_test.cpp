@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,9 +82,9 @@ TEST(CollationRules, FollowTheUsersLocale)
     }
 }
 
-// Keys decide only where the full comparison agrees, in locales with contractions
-// (cs "ch", da "aa"), letters of their own (sv "ä"), expansions ("ß", "æ") and
-// ignorable or combining characters.
+// Keys and ranks decide only where the full comparison agrees, in locales with
+// contractions (cs "ch", da "aa", es "ll", ca "l·"), letters of their own (sv "ä"),
+// expansions ("ß", "æ", "ĳ", "ǆ") and ignorable or combining characters.
 class CollationKeys : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CollationKeys, NeverContradictTheFullComparison)
@@ -92,14 +93,16 @@ TEST_P(CollationKeys, NeverContradictTheFullComparison)
     const Collation& collation = UserCollation();
     const std::vector<std::string> pieces = {
         "a", "A", "b", "c", "C", "h", "ch", "Ch", "s", "ss", "\xC3\x9F", "e", "\xC3\xA9", "e\xCC\x81", "a\xCC\x88",
-        "\xC3\xA4", "\xC3\x84", "\xC3\xA5", "aa", "o", "\xC3\xB6", "\xC3\xB8", "\xC3\xA6", "ae", "z", "y", "\xC3\xBC",
-        " ", " ;", ";", "-", "\xC2\xA0", "\xC2\xAD", "\t", std::string(1, '\0'), "\x80", "\xC4", "\xF0\x9F\x98\x80",
-        "\xC4\x89", "cx", "1", "10", "\xC5\x82", "l", "\xC5\x93", "oe", "Abend", "i", "\xC4\xB1", "I"};
+        "\xC3\xA4", "\xC3\x84", "\xC3\xA5", "aa", "o", "\xC3\xB6", "\xC3\xB8", "\xC3\xA6", "\xC3\x86", "ae", "z", "y",
+        "\xC3\xBC", " ", " ;", ";", "-", "'", "~", "\xC2\xA0", "\xC2\xAD", "\t", std::string(1, '\0'), "\x80", "\xC4",
+        "\xF0\x9F\x98\x80", "\xC4\x89", "cx", "1", "10", "\xC5\x82", "l", "L", "ll", "l\xC2\xB7", "L\xC2\xB7", "\xC5\x80",
+        "\xC4\xB3", "ij", "\xC7\x86", "dz", "\xC3\x9E", "\xC5\x93", "oe", "Abend", "i", "\xC4\xB1", "I", "\xCE\xA9"};
     std::mt19937 random(11);
-    std::vector<std::string> texts = {"", " ", "zzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzzy", "abcdefghijklm", "abcdefghijkl"};
+    std::vector<std::string> texts = {"", " ", "zzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzzzz", "abcdefghijklmnopq",
+                                      "abcdefghijklmnop", "Stra\xC3\x9F" "e ;strato", "Strasse ;strato"};
     for (int i = 0; i < 400; ++i) {
         std::string text;
-        for (int length = static_cast<int>(random() % 16); length > 0; --length)
+        for (int length = static_cast<int>(random() % 20); length > 0; --length)
             text += pieces[random() % pieces.size()];
         texts.push_back(text);
     }
@@ -108,9 +111,31 @@ TEST_P(CollationKeys, NeverContradictTheFullComparison)
         keys.push_back(collation.KeyPrefix(text));
     for (std::size_t a = 0; a < texts.size(); ++a) {
         for (std::size_t b = 0; b < texts.size(); ++b) {
+            const int order = collation.Compare(texts[a], texts[b]);
+            ASSERT_EQ(collation.Order(texts[a], texts[b]), order) << texts[a] << " vs " << texts[b];
             const int byKeys = OrderByKeys(keys[a], keys[b]);
             if (byKeys != 0) {
-                ASSERT_EQ(byKeys, collation.Compare(texts[a], texts[b])) << texts[a] << " vs " << texts[b];
+                ASSERT_EQ(byKeys, order) << texts[a] << " vs " << texts[b];
+            }
+        }
+    }
+}
+
+TEST_P(CollationKeys, AreTheRanksOfTheTextFromWhereTheyStart)
+{
+    ScopedLocale scoped(GetParam());
+    const Collation& collation = UserCollation();
+    for (const std::string text : {"", "domo ;Haus", "Stra\xC3\x9F" "enbahnhaltestelle ;tramhaltejo", "\xC4\xB3sbaan",
+                                   "chata ;Hütte", "aabenraa", "l\xC2\xB7lum", "a\xF0\x9F\x98\x80" "b"}) {
+        std::vector<std::uint8_t> ranks;
+        while (ranks.empty() || ranks.back() > SortKeyPrefix::kEndOfText)
+            ranks.push_back(collation.RankAt(text, static_cast<int>(ranks.size())));
+        // After the end, or after the first rank that can't decide, the same byte fills the key.
+        for (int from = 0; from < static_cast<int>(ranks.size()); ++from) {
+            const SortKeyPrefix key = collation.KeyPrefix(text, from);
+            for (int i = 0; i < SortKeyPrefix::kLength; ++i) {
+                const std::size_t index = std::min(static_cast<std::size_t>(from + i), ranks.size() - 1);
+                EXPECT_EQ(key.ByteAt(i), ranks[index]) << GetParam() << ": " << text << " from " << from << " at " << i;
             }
         }
     }
@@ -138,10 +163,12 @@ TEST(CollationKeys, RankPlainLettersAndStopAtUnknownCharacters)
 
 TEST(CollationKeys, RankEveryCharacterOfPlainDictionaryLines)
 {
-    // Otherwise sorting would fall back to full comparisons and be slow.
+    // Otherwise sorting would fall back to full comparisons and be slow. The capital L
+    // and ß are among the letters that contractions or expansions could hide.
     for (const char* locale : {"de_DE.UTF-8", "eo.UTF-8", "C", "sv_SE.UTF-8", "en_US.UTF-8"}) {
         ScopedLocale scoped(locale);
-        for (const char* line : {"cxarma ;reizend", "Abendessen ;vespermangxo", "M\xC3\xA4""dchen ;knabino"})
+        for (const char* line : {"cxarma ;reizend", "Abendessen ;vespermangxo", "M\xC3\xA4""dchen ;knabino",
+                                 "Lernen ;lerni", "Stra\xC3\x9F""e ;strato", "kisi ;k\xC3\xBCssen, Kuss"})
             EXPECT_TRUE(UserCollation().KeyPrefix(line).Complete()) << locale << ": " << line;
     }
 }

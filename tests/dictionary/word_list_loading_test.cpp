@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_error.h"
+#include "dictionary/line_reader.h"
 #include "dictionary/word_list.h"
 #include "support/temp_directory.h"
 
@@ -88,6 +89,28 @@ TEST(WordListLoading, LinesOfEveryLengthEndWhereTheirLineEndStands)
     }
     EXPECT_EQ(LoadBytes(text), expected);
     EXPECT_EQ(LoadBytes("\xEF\xBB\xBF" + text), expected);
+}
+
+TEST(WordListLoading, LineEndsWhereTheFileIsReadInPiecesSplitLinesAsAnywhere)
+{
+    // The text is read a piece at a time: a CR LF, an LF CR or a lone CR may fall on
+    // either side of a piece's end, in UTF-8 and in UTF-16.
+    const std::size_t piece = LineReader::kPieceSize;
+    for (const char* lineEnd : {"\r\n", "\n\r", "\r", "\n"}) {
+        for (std::size_t before = piece - 8; before <= piece + 12; ++before) {
+            const std::string first(before, 'a');
+            const std::string text = first + lineEnd + "b ;c\n";
+            std::vector<std::string> expected = {first, "b ;c"};
+            if (std::string_view(lineEnd) == "\n\r")
+                expected.insert(expected.begin() + 1, "");
+            EXPECT_EQ(LoadBytes(text), expected) << before << " bytes, then " << (lineEnd[1] ? "two" : "one");
+            std::u16string utf16(before, u'a');
+            for (const char* end = lineEnd; *end; ++end)
+                utf16 += static_cast<char16_t>(*end);
+            utf16 += u"b ;c\n";
+            EXPECT_EQ(LoadBytes(Utf16(utf16, before % 2 == 0)), expected) << "UTF-16, " << before;
+        }
+    }
 }
 
 TEST(WordListLoading, BytesOutsideUtf8AreKeptUnchanged)
