@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the dictionary core against its targets on one pair of generated files of
 # 1M lines each:
-#   load+sort of both files   <= 0.2 x the time of GNU sort -f over the same files
-#   lookup in both lists      <= 5 us median
-#   peak RSS of load+sort     <= 1.8 x the files' size + the RSS of loading empty files
+#   load+sort of both files   <= 0.05 x the time of GNU sort -f over the same files
+#                                (median of the ratios of interleaved rounds)
+#   lookup in both lists      <= 1.5 us median, the search word's key included
+#   peak RSS of load+sort     <= 1.2 x the files' size + the RSS of loading empty files
+# The sorted lists and the lookups are first checked against a plain sort and a plain
+# bisection by CompareEntries (the lookup benchmark aborts if they differ).
 # Prints PASS or FAIL for each and exits 0 either way; non-zero only when something
 # failed to build or run.
 #
@@ -61,6 +64,7 @@ for ((round = 0; round <= runs; round++)); do
   printf 'round %d: ours %8.1f ms (inside %8.1f ms, peak RSS %d KiB, %s entries)   sort -f %8.1f ms%s\n' \
     "$round" "$ours_ms" "$inner_ms" "$rss_kib" "$counts" "$sort_ms" "$( ((round > 0)) || echo '   (warm-up)')"
   ((round > 0)) || continue
+  awk -v o="$ours_ms" -v s="$sort_ms" 'BEGIN { printf "%.4f\n", o / s }' >>"$tmp/ratio"
   echo "$ours_ms" >>"$tmp/ours_ms"
   echo "$inner_ms" >>"$tmp/inner_ms"
   echo "$rss_kib" >>"$tmp/rss_kib"
@@ -81,32 +85,32 @@ lookup_us=$(awk -F, '/_median"/ {
 [[ -n $lookup_us ]] || { echo "no median in the lookup benchmark's output" >&2; exit 1; }
 
 # --- summary ---------------------------------------------------------------------------
-ours_ms=$(median <"$tmp/ours_ms")
-inner_ms=$(median <"$tmp/inner_ms")
-sort_ms=$(median <"$tmp/sort_ms")
-peak_kib=$(maximum <"$tmp/rss_kib")
-baseline_kib=$(median <"$tmp/baseline_kib")
-
-awk -v ours="$ours_ms" -v inner="$inner_ms" -v sorted="$sort_ms" -v lookup="$lookup_us" \
-  -v peak="$peak_kib" -v baseline="$baseline_kib" -v bytes="$file_bytes" -v lines="$lines" \
-  -v runs="$runs" -v loc="$locale_name" '
+lookup_cv=$(awk -F, '/_cv"/ { printf "%.1f", $3 * 100 }' "$tmp/lookup.csv")
+awk -v ours="$(median <"$tmp/ours_ms")" -v ours_min="$(minimum <"$tmp/ours_ms")" -v ours_max="$(maximum <"$tmp/ours_ms")" \
+  -v inner="$(median <"$tmp/inner_ms")" -v sorted="$(median <"$tmp/sort_ms")" \
+  -v sort_min="$(minimum <"$tmp/sort_ms")" -v sort_max="$(maximum <"$tmp/sort_ms")" \
+  -v ratio="$(median <"$tmp/ratio")" -v ratio_min="$(minimum <"$tmp/ratio")" -v ratio_max="$(maximum <"$tmp/ratio")" \
+  -v lookup="$lookup_us" -v lookup_cv="${lookup_cv:-?}" \
+  -v peak="$(maximum <"$tmp/rss_kib")" -v baseline="$(median <"$tmp/baseline_kib")" -v bytes="$file_bytes" \
+  -v lines="$lines" -v runs="$runs" -v loc="$locale_name" '
   function verdict(ok) { return ok ? "PASS" : "FAIL" }
-  function row(name, value, target, result) { printf "%-40s %16s %14s  %s\n", name, value, target, result }
+  function row(name, value, target, result) { printf "%-42s %26s %12s  %s\n", name, value, target, result }
   BEGIN {
     mib = 1024 * 1024
-    time_ratio = ours / sorted
     memory_ratio = (peak - baseline) * 1024 / bytes
-    printf "\n==================== Darvelio benchmark summary ====================\n"
-    printf "data: 2 x %d lines, %.1f MiB together; collation %s; medians of %d runs\n\n", lines, bytes / mib, loc, runs
+    printf "\n========================= Darvelio benchmark summary =========================\n"
+    printf "data: 2 x %d lines, %.1f MiB together; collation %s; %d interleaved rounds, medians (min - max)\n\n",
+      lines, bytes / mib, loc, runs
     row("measure", "value", "target", "result")
-    row("load+sort both files, ours (process)", sprintf("%.1f ms", ours), "", "")
+    row("load+sort both files, ours (process)", sprintf("%.1f ms (%.1f - %.1f)", ours, ours_min, ours_max), "", "")
     row("  of which LoadDictionaryLists", sprintf("%.1f ms", inner), "", "")
-    row("sort -f of both files", sprintf("%.1f ms", sorted), "", "")
-    row("ratio ours / sort -f", sprintf("%.3f", time_ratio), "<= 0.200", verdict(time_ratio <= 0.2))
-    row("lookup in both lists, median", sprintf("%.3f us", lookup), "<= 5 us", verdict(lookup <= 5))
+    row("sort -f of both files", sprintf("%.1f ms (%.0f - %.0f)", sorted, sort_min, sort_max), "", "")
+    row("ratio ours / sort -f, per round", sprintf("%.4f (%.4f - %.4f)", ratio, ratio_min, ratio_max), "<= 0.0500",
+      verdict(ratio <= 0.05))
+    row("lookup in both lists, median", sprintf("%.3f us (cv %s %%)", lookup, lookup_cv), "<= 1.5 us", verdict(lookup <= 1.5))
     row("peak RSS of load+sort (max of runs)", sprintf("%.1f MiB", peak / 1024), "", "")
     row("baseline RSS, two empty files", sprintf("%.1f MiB", baseline / 1024), "", "")
     row("size of the two files", sprintf("%.1f MiB", bytes / mib), "", "")
-    row("(peak - baseline) / size", sprintf("%.3f", memory_ratio), "<= 1.800", verdict(memory_ratio <= 1.8))
-    printf "====================================================================\n"
+    row("(peak - baseline) / size", sprintf("%.3f", memory_ratio), "<= 1.200", verdict(memory_ratio <= 1.2))
+    printf "==============================================================================\n"
   }'

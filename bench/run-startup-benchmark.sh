@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures Darvelio's start-up, from just before its exec to its first drawn result
-# windows, under an Xvfb server and a session bus of its own, side by side with a bare Qt window that
-# shows and quits (the floor), for the bundled dictionary and for 2 x 1M generated
-# lines. Targets:
-#   bundled dictionary, first results     <= the floor + 40 ms
-#   2 x 1M lines, first results           <= 1.0 s
-#   2 x 1M lines, peak RSS                <= 1.8 x the files' size + the floor's RSS
+# Measures Darvelio's start-up as the user sees it: from just before its exec to the
+# first frame on the X server that shows the window as it settles (the result windows
+# filled), watched from outside through the server's DAMAGE extension, under an Xvfb
+# server and a session bus of its own. Beside it the same for a bare Qt window of the
+# same size (the floor), for the bundled dictionary and for 2 x 1M generated lines.
+# Targets:
+#   bundled dictionary, first frame        <= the floor + 25 ms
+#   2 x 1M lines, first frame              <= 370 ms
+#   2 x 1M lines, peak RSS                 <= the floor's RSS + 1.2 x the files' size
 # Prints PASS or FAIL for each and exits 0 either way; non-zero only when something
-# failed to build, crashed or drew nothing.
+# failed to build, crashed or showed nothing.
 #
 # Usage: bench/run-startup-benchmark.sh [BUILD_DIRECTORY]   (default: build-startup in the source tree)
-#   DARVELIO_RUNS=N   measured rounds (default 9), after one warm-up round that is not counted
-#   DARVELIO_JOBS=N   parallel build jobs (default 2)
+#   DARVELIO_RUNS=N              measured rounds (default 15), after one warm-up round that is not counted
+#   DARVELIO_JOBS=N              parallel build jobs (default 2)
+#   DARVELIO_COMPARE_WITH=FILE   another build's darvelio executable, measured in the same
+#                                rounds on the same files
 set -euo pipefail
 
 export LC_ALL=C  # for this script's own numbers; each measured program gets its locale below
@@ -20,7 +24,7 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=benchmark-helpers.sh
 source "$source_dir/bench/benchmark-helpers.sh"
 build_dir=${1:-$source_dir/build-startup}
-runs=${DARVELIO_RUNS:-9}
+runs=${DARVELIO_RUNS:-15}
 lines=1000000
 locale_name=de_DE.UTF-8
 
@@ -79,6 +83,15 @@ large_bytes=$(($(stat -c %s "$large/deutsch.txt") + $(stat -c %s "$large/esperan
 cases=(floor bundled large)
 declare -A program=([floor]=$bin/darvelio_bare_window [bundled]=$bundled/darvelio [large]=$large/darvelio)
 declare -A title=([floor]="bare Qt window (floor)" [bundled]="bundled dictionary" [large]="2 x 1M lines")
+if [[ -n ${DARVELIO_COMPARE_WITH:-} ]]; then
+  [[ -x $DARVELIO_COMPARE_WITH ]] || die "DARVELIO_COMPARE_WITH=$DARVELIO_COMPARE_WITH is no executable"
+  for name in bundled large; do
+    cp "$DARVELIO_COMPARE_WITH" "$tmp/$name/darvelio-other"
+    cases+=("$name-other")
+    program[$name-other]=$tmp/$name/darvelio-other
+    title[$name-other]="${title[$name]}, other build"
+  done
+fi
 
 runtime_dir=$tmp/runtime
 mkdir -m 700 "$runtime_dir"
@@ -87,54 +100,63 @@ measured=(env -u LC_ALL -u LC_COLLATE -u WAYLAND_DISPLAY LANG="$locale_name" DIS
   DARVELIO_REPORT_STARTUP=1)
 
 # --- measurements ----------------------------------------------------------------------
-log "First results and peak RSS, $runs rounds after a warm-up round, the cases taking turns"
+log "First frame and peak RSS, $runs rounds after a warm-up round, the cases taking turns"
+out=$tmp/out
 for ((round = 0; round <= runs; round++)); do
   line="round $round:"
   for name in "${cases[@]}"; do
-    "${measured[@]}" "$bin/darvelio_startup_timing" "${program[$name]}" >"$tmp/out"
-    line+=$(printf '  %s %7.1f ms (CPU %6.1f ms) %6d KiB' "$name" "$(field first_results_ms "$tmp/out")" "$(field cpu_ms "$tmp/out")" \
-      "$(field peak_rss_kib "$tmp/out")")
+    "${measured[@]}" "$bin/darvelio_startup_timing" "${program[$name]}" >"$out"
+    line+=$(printf '  %s %6.1f ms %5.1f MiB' "$name" "$(field first_frame_ms "$out")" \
+      "$(awk -v k="$(field peak_rss_kib "$out")" 'BEGIN { printf "%.1f", k / 1024 }')")
     ((round > 0)) || continue
-    field first_results_ms "$tmp/out" >>"$tmp/$name.ms"
-    field cpu_ms "$tmp/out" >>"$tmp/$name.cpu"
-    field peak_rss_kib "$tmp/out" >>"$tmp/$name.kib"
-    echo "$(field deutsch "$tmp/out") + $(field esperanto "$tmp/out")" >"$tmp/$name.entries"
+    for key in first_frame_ms first_paint_ms reported_ms cpu_ms peak_rss_kib frames; do
+      field $key "$out" >>"$tmp/$name.$key"
+    done
+    echo "$(field deutsch "$out") + $(field esperanto "$out")" >"$tmp/$name.entries"
   done
   echo "$line$( ((round > 0)) || echo '   (warm-up)')"
 done
 
 # --- summary ---------------------------------------------------------------------------
-summary=()
-for name in "${cases[@]}"; do
-  summary+=("${title[$name]}" "$(median <"$tmp/$name.ms")" "$(minimum <"$tmp/$name.ms")"
-    "$(maximum <"$tmp/$name.ms")" "$(median <"$tmp/$name.cpu")" "$(median <"$tmp/$name.kib")"
-    "$(maximum <"$tmp/$name.kib")" "$(cat "$tmp/$name.entries")")
-done
-
-printf '%s\n' "${summary[@]}" | awk -v bytes="$large_bytes" -v lines="$lines" -v runs="$runs" -v loc="$locale_name" '
+# Per case: title, first frame median, min, max, first paint median, the program's own
+# report minus the first frame (median), CPU median, RSS median, RSS max, entries.
+{
+  for name in "${cases[@]}"; do
+    ms=$tmp/$name.first_frame_ms
+    reported_lag=$(paste "$tmp/$name.reported_ms" "$ms" | awk '$1 >= 0 { print $1 - $2 }' | median)
+    printf '%s\n' "${title[$name]}" "$(median <"$ms")" "$(minimum <"$ms")" "$(maximum <"$ms")" \
+      "$(median <"$tmp/$name.first_paint_ms")" "${reported_lag:-none}" "$(median <"$tmp/$name.cpu_ms")" \
+      "$(median <"$tmp/$name.peak_rss_kib")" "$(maximum <"$tmp/$name.peak_rss_kib")" "$(cat "$tmp/$name.entries")"
+  done
+} | awk -v bytes="$large_bytes" -v lines="$lines" -v runs="$runs" -v loc="$locale_name" '
   function verdict(ok) { return ok ? "PASS" : "FAIL" }
-  function target(name, value, limit, result) { printf "%-44s %14s %16s  %s\n", name, value, limit, result }
-  { field[int((NR - 1) / 8), (NR - 1) % 8] = $0 }
+  function target(name, value, limit, result) { printf "%-40s %22s %18s  %s\n", name, value, limit, result }
+  { field[int((NR - 1) / 10), (NR - 1) % 10] = $0; cases = int((NR - 1) / 10) + 1 }
   END {
     mib = 1024 * 1024
-    printf "\n======================== Darvelio start-up summary ========================\n"
-    printf "Xvfb 1280x800x24, LANG=%s; 2 x %d lines are %.1f MiB; %d runs each, medians\n", loc, lines, bytes / mib, runs
-    printf "(CPU time: user + system of all the program'"'"'s threads, less disturbed by other load)\n\n"
-    printf "%-24s %13s %19s %11s %12s %10s  %s\n", "case", "first results", "(min - max)", "CPU time", "peak RSS",
-      "(max)", "entries"
-    for (c = 0; c < 3; c++)
-      printf "%-24s %10.1f ms %8.1f - %6.1f ms %8.1f ms %8.1f MiB %6.1f MiB  %s\n", field[c, 0], field[c, 1],
-        field[c, 2], field[c, 3], field[c, 4], field[c, 5] / 1024, field[c, 6] / 1024, field[c, 7]
+    printf "\n============================= Darvelio start-up summary =============================\n"
+    printf "Xvfb 1280x800x24, LANG=%s; 2 x %d lines are %.1f MiB; %d interleaved rounds, medians\n", loc, lines, bytes / mib, runs
+    printf "first frame: the first frame on the X server that shows the settled window, from just before exec\n"
+    printf "first paint: the first frame of all; own report: the program'"'"'s own line minus the first frame\n\n"
+    printf "%-30s %11s %17s %7s %11s %10s %9s %9s %9s  %s\n", "case", "first frame", "(min - max)", "x floor",
+      "first paint", "own report", "CPU", "peak RSS", "(max)", "entries"
+    for (c = 0; c < cases; c++)
+      printf "%-30s %8.1f ms %6.1f - %6.1f ms %7.2f %8.1f ms %10s %6.0f ms %5.1f MiB %5.1f MiB  %s\n", field[c, 0],
+        field[c, 1], field[c, 2], field[c, 3], field[c, 1] / field[0, 1], field[c, 4],
+        field[c, 5] == "none" ? "none" : sprintf("%+.1f ms", field[c, 5]), field[c, 6], field[c, 7] / 1024,
+        field[c, 8] / 1024, field[c, 9]
     floor_ms = field[0, 1]; bundled_ms = field[1, 1]; large_ms = field[2, 1]
-    floor_kib = field[0, 5]; large_peak_kib = field[2, 6]
-    limit_kib = 1.8 * bytes / 1024 + floor_kib
+    floor_kib = field[0, 7]; large_peak_kib = field[2, 8]
+    limit_kib = floor_kib + 1.2 * bytes / 1024
     printf "\n"
     target("target", "value", "limit", "result")
-    target("bundled first results - floor", sprintf("%.1f ms", bundled_ms - floor_ms), "<= 40 ms",
-      verdict(bundled_ms - floor_ms <= 40))
-    target("2 x 1M first results", sprintf("%.1f ms", large_ms), "<= 1000 ms", verdict(large_ms <= 1000))
+    target("bundled first frame - floor", sprintf("%.1f ms", bundled_ms - floor_ms), "<= 25 ms",
+      verdict(bundled_ms - floor_ms <= 25))
+    target("2 x 1M first frame", sprintf("%.1f ms (%.2f x floor)", large_ms, large_ms / floor_ms), "<= 370 ms",
+      verdict(large_ms <= 370))
     target("2 x 1M peak RSS (max of runs)", sprintf("%.1f MiB", large_peak_kib / 1024),
       sprintf("<= %.1f MiB", limit_kib / 1024), verdict(large_peak_kib <= limit_kib))
-    printf "     (limit: 1.8 x %.1f MiB of files + the floor'"'"'s %.1f MiB)\n", bytes / mib, floor_kib / 1024
-    printf "===========================================================================\n"
+    printf "     (limit: the floor'"'"'s %.1f MiB + 1.2 x %.1f MiB of files; above the floor %.2f x the files)\n",
+      floor_kib / 1024, bytes / mib, (large_peak_kib - floor_kib) * 1024 / bytes
+    printf "======================================================================================\n"
   }'

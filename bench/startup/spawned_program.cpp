@@ -7,7 +7,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -44,6 +43,7 @@ SpawnedProgram::SpawnedProgram(char* const argv[])
         ThrowSystemError(argv[0], error);
     }
     errorPipe_ = fds[0];
+    fcntl(errorPipe_, F_SETFL, O_NONBLOCK);
 }
 
 SpawnedProgram::~SpawnedProgram()
@@ -56,32 +56,29 @@ SpawnedProgram::~SpawnedProgram()
     close(errorPipe_);
 }
 
-std::optional<std::string> SpawnedProgram::NextLine(std::chrono::steady_clock::time_point deadline)
+std::vector<std::string> SpawnedProgram::ReadLines()
 {
+    char buffer[4096];
     for (;;) {
-        if (const std::size_t end = pending_.find('\n'); end != std::string::npos) {
-            std::string line = pending_.substr(0, end);
-            pending_.erase(0, end + 1);
-            return line;
-        }
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return std::nullopt;
-        pollfd watched{errorPipe_, POLLIN, 0};
-        const int ready = poll(&watched, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno != EINTR)
-            ThrowSystemError("poll", errno);
-        if (ready <= 0)
-            continue;
-        char buffer[4096];
         const ssize_t got = read(errorPipe_, buffer, sizeof buffer);
-        if (got < 0 && errno != EINTR)
-            ThrowSystemError("read", errno);
-        if (got == 0)
-            return std::nullopt;
-        if (got > 0)
+        if (got > 0) {
             pending_.append(buffer, static_cast<std::size_t>(got));
+            continue;
+        }
+        if (got == 0)
+            errorClosed_ = true;
+        else if (errno == EINTR)
+            continue;
+        else if (errno != EAGAIN)
+            ThrowSystemError("read", errno);
+        break;
     }
+    std::vector<std::string> lines;
+    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+        lines.push_back(pending_.substr(0, end));
+        pending_.erase(0, end + 1);
+    }
+    return lines;
 }
 
 ProgramEnd SpawnedProgram::Stop()

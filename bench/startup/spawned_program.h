@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <chrono>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -27,9 +26,13 @@ public:
     SpawnedProgram(const SpawnedProgram&) = delete;
     SpawnedProgram& operator=(const SpawnedProgram&) = delete;
 
-    // The next line of its standard error without the newline; nothing once the
-    // program has closed it or the deadline has passed.
-    std::optional<std::string> NextLine(std::chrono::steady_clock::time_point deadline);
+    // Its standard error, to wait on with poll.
+    int ErrorDescriptor() const { return errorPipe_; }
+    // Reads what its standard error holds now, without waiting, and gives the complete
+    // lines without their newlines.
+    std::vector<std::string> ReadLines();
+    // True once the program has closed its standard error (it has ended, as a rule).
+    bool ErrorClosed() const { return errorClosed_; }
 
     // Sends SIGTERM (SIGKILL when that is not enough within five seconds) unless
     // the program has ended already, and waits for it. Call it once.
@@ -39,6 +42,7 @@ private:
     pid_t pid_ = -1;
     int errorPipe_ = -1;
     std::string pending_;  // read, not yet returned as a line
+    bool errorClosed_ = false;
 };
 
 }  // namespace darvelio::bench
