@@ -13,7 +13,7 @@ namespace {
 
 // A chain of at most this many bytes is sorted by its keys; a larger one is dealt by
 // the next rank first.
-constexpr std::size_t kSmallChain = std::size_t{512} << 10;
+constexpr std::size_t kSmallChain = std::size_t{384} << 10;
 // Lines that share this many ranks are sorted by their keys, however many they are.
 constexpr int kDeepestRank = 24;
 // A slot's place: the block in its chain, the offset in the block and the line's
