@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QSystemTrayIcon>
 
 #include <clocale>
 #include <cstdio>
@@ -11,6 +10,8 @@
 #include "mainform/error_box.h"
 #include "mainform/star_icon.h"
 #include "mainform/start_up.h"
+#include "mainform/tray_icon.h"
+#include "mainform/tray_presence.h"
 #include "view/command_line.h"
 #include "view/program_texts.h"
 
@@ -58,7 +59,8 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
 
     darvelio::ErrorBox errorBox(darvelio::ApplicationTitle(executable));
-    const auto form =
-        darvelio::StartMainWindow({arguments, QSystemTrayIcon::isSystemTrayAvailable(), std::move(lists)}, errorBox);
+    darvelio::TrayPresence trayPresence;
+    const auto form = darvelio::StartMainWindow({arguments, trayPresence.Present(), std::move(lists)}, errorBox);
+    QObject::connect(&trayPresence, &darvelio::TrayPresence::changed, &form->Tray(), &darvelio::TrayIcon::SetTrayPresent);
     return application.exec();
 }

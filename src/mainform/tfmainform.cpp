@@ -103,6 +103,7 @@ TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> l
     Bind(tray_, &TrayIcon::hideChosen, &TFmainform::TrayMenuHideClick);
     Bind(tray_, &TrayIcon::aboutChosen, &TFmainform::TrayMenuAboutClick);
     Bind(tray_, &TrayIcon::quitChosen, &TFmainform::TrayMenuQuitClick);
+    connect(tray_, &TrayIcon::availabilityChanged, this, &TFmainform::ReturnFromMissingTray);
 
     waitSearch_->setObjectName("WaitSearch");
     waitSearch_->setInterval(kSearchDelayMilliseconds);
@@ -247,6 +248,13 @@ void TFmainform::HideWindow()
         return;
     hide();
     tray_->SetWindowShown(false);
+}
+
+// A window hidden in a tray that went away could never be reached again.
+void TFmainform::ReturnFromMissingTray(bool trayAvailable)
+{
+    if (!trayAvailable && isHidden())
+        ShowWindow();
 }
 
 void TFmainform::TrayIconClick()

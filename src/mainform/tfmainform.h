@@ -80,6 +80,7 @@ private:
     void FormResize(QSize newSize);
     void ShowWindow();
     void HideWindow();
+    void ReturnFromMissingTray(bool trayAvailable);
     void CopySelectedEntry(EntryCopy which);
     // Connects a signal to a handler that runs guarded.
     template <typename Sender, typename Signal>

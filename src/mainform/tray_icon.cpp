@@ -20,13 +20,12 @@ QAction* AddItem(QMenu& menu, const char* name, std::string_view caption)
 
 }  // namespace
 
-TrayIcon::TrayIcon(QWidget& window, const QIcon& icon, bool trayAvailable)
+TrayIcon::TrayIcon(QWidget& window, const QIcon& icon, bool trayPresent)
     : QObject(&window),
-      available_(trayAvailable),
+      image_(icon),
       menu_(new QMenu(&window)),
       show_(AddItem(*menu_, "TrayMenuShow", kTrayMenuShowCaption)),
-      hide_(AddItem(*menu_, "TrayMenuHide", kTrayMenuHideCaption)),
-      icon_(new QSystemTrayIcon(icon, this))
+      hide_(AddItem(*menu_, "TrayMenuHide", kTrayMenuHideCaption))
 {
     menu_->setObjectName("TrayMenu");
     connect(show_, &QAction::triggered, this, &TrayIcon::showChosen);
@@ -37,15 +36,31 @@ TrayIcon::TrayIcon(QWidget& window, const QIcon& icon, bool trayAvailable)
     // The window is created hidden but about to be shown: the menu starts as for a
     // shown window.
     SetWindowShown(true);
+    SetTrayPresent(trayPresent);
+}
 
+void TrayIcon::SetTrayPresent(bool present)
+{
+    if (present == available_)
+        return;
+    available_ = present;
+    if (available_ && !icon_)
+        Enter();
+    emit availabilityChanged(available_);
+}
+
+// Once shown, Qt's icon follows its tray by itself: it leaves a tray that goes away and
+// enters the next one of its kind.
+void TrayIcon::Enter()
+{
+    icon_ = new QSystemTrayIcon(image_, this);
     icon_->setObjectName("TrayIcon");
     icon_->setContextMenu(menu_);
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             emit clicked();
     });
-    if (available_)
-        icon_->show();
+    icon_->show();
 }
 
 void TrayIcon::SetWindowShown(bool windowShown)

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 
 class QAction;
-class QIcon;
+
 class QMenu;
 class QSystemTrayIcon;
 class QWidget;
@@ -12,20 +13,23 @@ class QWidget;
 namespace darvelio {
 
 // The tray icon with its menu TrayMenu: TrayMenuShow, TrayMenuHide, TrayMenuAbout,
-// TrayMenuQuit. It enters the tray when it is created, if there is a tray, and offers
-// whichever of Show and Hide fits the window's state; a left click and the four items
-// come out as signals.
+// TrayMenuQuit. It enters the tray as soon as there is one, and offers whichever of Show
+// and Hide fits the window's state; a left click and the four items come out as signals.
 class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
     // The menu belongs to window, as a popup of it.
-    TrayIcon(QWidget& window, const QIcon& icon, bool trayAvailable);
+    TrayIcon(QWidget& window, const QIcon& icon, bool trayPresent);
 
     bool Available() const { return available_; }
     void SetWindowShown(bool windowShown);
+    // The icon is created only once a tray is there: Qt settles on the kind of tray when
+    // the first icon is created.
+    void SetTrayPresent(bool present);
 
 signals:
+    void availabilityChanged(bool available);
     void clicked();
     void showChosen();
     void hideChosen();
@@ -33,11 +37,14 @@ signals:
     void quitChosen();
 
 private:
-    const bool available_;
+    void Enter();
+
+    QIcon image_;
+    bool available_ = false;
     QMenu* menu_;
     QAction* show_;
     QAction* hide_;
-    QSystemTrayIcon* icon_;
+    QSystemTrayIcon* icon_ = nullptr;
 };
 
 }  // namespace darvelio

@@ -76,6 +76,7 @@ class Desktop:
         self._reported_logs = []
         self._programs = []
         self._last_click = 0.0
+        self._tray = None
         self._ping_token = 0
 
     def __enter__(self):
@@ -87,7 +88,7 @@ class Desktop:
             self._start_dbus()
             self._bind_letter_keys()
             if self.xembed_tray:
-                self._start_tray()
+                self.start_tray()
         except BaseException:
             self.__exit__(*sys.exc_info())
             raise
@@ -159,12 +160,20 @@ class Desktop:
             bindings += ["-e", f"keycode {keycode} = {LETTER_KEYSYMS[small]} {capital}"]
         self.run(["xmodmap", *bindings])
 
-    def _start_tray(self):
-        self.spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64",
+    def start_tray(self):
+        """Starts the XEmbed system tray, also when the test runs one after the other."""
+        self._tray = self.spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64",
                     "--heighttype", "pixel", "--height", "32"], "trayer.log", stdout=subprocess.DEVNULL,
                    env=self.env)
         tray = self.x.intern_atom("_NET_SYSTEM_TRAY_S0")
         poll("the system tray (trayer) to own _NET_SYSTEM_TRAY_S0", lambda: self.x.get_selection_owner(tray) != 0)
+
+    def stop_tray(self):
+        """Ends the XEmbed system tray as a crashing or restarting panel would."""
+        self._tray.kill()
+        self._tray.wait()
+        tray = self.x.intern_atom("_NET_SYSTEM_TRAY_S0")
+        poll("the killed tray to release _NET_SYSTEM_TRAY_S0", lambda: self.x.get_selection_owner(tray) == 0)
 
     def start(self, executable, arguments=(), **dictionary):
         """Starts darvelio; see Program for the dictionary files."""

@@ -119,6 +119,7 @@ class StatusNotifierTray:
 
         watcher = desktop.spawn([sys.executable, "-B", __file__], "status-notifier-watcher.log",
                                 stdout=subprocess.PIPE, env=desktop.env)
+        self._watcher = watcher
         check(read_line(watcher.stdout, "the StatusNotifierWatcher") == "ready",
               "the StatusNotifierWatcher did not take its bus name")
         self.connection = _connect(desktop.env["DBUS_SESSION_BUS_ADDRESS"])
@@ -127,6 +128,12 @@ class StatusNotifierTray:
                    GLib.Variant("(su)", (host, 0)))
         self._call(WATCHER_NAME, WATCHER_PATH, WATCHER_NAME, "RegisterStatusNotifierHost", GLib.Variant("(s)", (host,)))
         check(self.watcher_property("IsStatusNotifierHostRegistered"), "the watcher did not take the host")
+
+    def stop(self):
+        """Ends the watcher and the host, as a crashing or restarting panel would."""
+        self._watcher.kill()
+        self._watcher.wait()
+        self.connection.close_sync(None)
 
     def _call(self, service, path, interface, method, parameters=None, reply=None):
         try:

@@ -17,6 +17,7 @@
 
 #include "main_window_fixture.h"
 #include "mainform/star_icon.h"
+#include "mainform/tray_icon.h"
 #include "program_info.h"
 #include "view/program_texts.h"
 
@@ -50,6 +51,7 @@ private slots:
     void hideOption_data();
     void hideOption();
     void withoutATrayTheWindowNeverHides();
+    void aTrayThatGoesShowsTheWindowAndALateOneTakesIt();
     void typingWithinAPauseLooksUpOnce();
     void resultWindowsAfterLookupAndNavigation();
     void navigationKeysIgnoreModifiers();
@@ -197,6 +199,30 @@ void MainFormTest::withoutATrayTheWindowNeverHides()
     fixture.Form().TrayMenuHideClick();
     fixture.Form().TrayIconClick();
     QVERIFY(fixture.Form().isVisible());
+}
+
+void MainFormTest::aTrayThatGoesShowsTheWindowAndALateOneTakesIt()
+{
+    MainWindowFixture fixture({"-hide"}, false);
+    QVERIFY(!fixture.Form().findChild<QSystemTrayIcon*>());
+
+    fixture.Form().Tray().SetTrayPresent(true);
+    QVERIFY(fixture.TrayIcon().isVisible());
+    fixture.Form().TrayIconClick();
+    QVERIFY(fixture.Form().isHidden());
+    QCOMPARE(fixture.TrayMenuItem("TrayMenuShow").isEnabled(), true);
+
+    fixture.Form().Tray().SetTrayPresent(false);
+    QVERIFY(fixture.Form().isVisible());
+    QCOMPARE(fixture.TrayMenuItem("TrayMenuShow").isEnabled(), false);
+    fixture.Form().TrayMenuHideClick();
+    QVERIFY(fixture.Form().isVisible());
+
+    // The icon is made once; it follows the next tray by itself.
+    fixture.Form().Tray().SetTrayPresent(true);
+    QCOMPARE(fixture.Form().findChildren<QSystemTrayIcon*>().size(), 1);
+    fixture.Form().TrayMenuHideClick();
+    QVERIFY(fixture.Form().isHidden());
 }
 
 void MainFormTest::typingWithinAPauseLooksUpOnce()
