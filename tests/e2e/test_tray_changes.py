@@ -1,13 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A tray that goes away and comes back, and a tray that starts after the program (a panel
 restarting, or starting late at login), for both kinds of tray: the XEmbed tray (trayer)
-and a StatusNotifierWatcher with its host. A window hidden in a tray that goes away is
+and a StatusNotifierWatcher with its host, the latter also for a Wayland client, which has
+no other tray. A window hidden in a tray that goes away is
 shown again; once a tray is there, the icon enters it and the window hides to it."""
 
-from checks import check, step
+from checks import check, poll, step
+from darvelio_program import TITLE
 from desktop import run_test
 from dictionary_fixture import ESPERANTO, entry_copy
 from status_notifier import StatusNotifierTray
+from weston_session import WestonSession
 
 
 def expect_usable(program):
@@ -66,9 +69,27 @@ def status_notifier_tray(desktop, executable):
     tray.stop()
 
 
+def wayland_status_notifier_tray(desktop, executable):
+    step("Wayland: a watcher started after the program takes the window; when it goes, the window returns")
+    weston = WestonSession(desktop)
+    program = desktop.start(executable, ["--hide"], environment=weston.program_environment())
+
+    def window_shown():
+        program.check_running()
+        return weston.toplevel(program.pid, TITLE) is not None
+    poll("the window on the compositor", window_shown)
+    tray = StatusNotifierTray(desktop)
+    tray.activate(tray.wait_item(program.pid))
+    poll("the window to leave the compositor", lambda: not window_shown())
+    tray.stop()
+    poll("the window to come back on the compositor", window_shown)
+    program.stop()
+
+
 def test(desktop, executable):
     xembed_tray(desktop, executable)
     status_notifier_tray(desktop, executable)
+    wayland_status_notifier_tray(desktop, executable)
 
 
 if __name__ == "__main__":
