@@ -18,52 +18,57 @@ def expect_usable(program):
     program.copied_by("F1", entry_copy(ESPERANTO[0]))
 
 
-def xembed_tray(desktop, executable):
-    step("XEmbed: the tray goes away while the window is hidden in it")
-    desktop.start_tray()
+class XEmbedTray:
+    """trayer, started on creation."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        desktop.start_tray()
+
+    def take_window(self, program):
+        """A click on the icon once it has entered the tray."""
+        program.click_tray_icon()
+
+    def wait_icon(self, program):
+        program.wait_tray_icon()
+
+    def stop(self):
+        self.desktop.stop_tray()
+
+
+class StatusNotifierHost(StatusNotifierTray):
+    def take_window(self, program):
+        """Activate on the item once it has registered."""
+        self.activate(self.wait_item(program.pid))
+
+    def wait_icon(self, program):
+        self.wait_item(program.pid)
+
+
+TRAYS = [("XEmbed", XEmbedTray), ("StatusNotifier", StatusNotifierHost)]
+
+
+def tray_goes_and_comes(desktop, executable, kind, tray_of):
+    step(f"{kind}: the tray goes away while the window is hidden in it")
+    tray = tray_of(desktop)
     program = desktop.start(executable, ["--hide"])
-    program.wait_tray_icon()
-    desktop.stop_tray()
+    tray.wait_icon(program)
+    tray.stop()
     expect_usable(program)
 
-    step("XEmbed: the tray comes back; the icon enters it and the window hides to it")
-    desktop.start_tray()
-    program.click_tray_icon()
+    step(f"{kind}: a tray comes back; the icon enters it and the window hides to it")
+    tray = tray_of(desktop)
+    tray.take_window(program)
     program.wait_main_window_hidden()
     program.stop()
-    desktop.stop_tray()
+    tray.stop()
 
-    step("XEmbed: a tray started after the program")
+    step(f"{kind}: a tray started after the program")
     program = desktop.start(executable, ["--hide"])
     expect_usable(program)
     check(program.tray_icon() is None, "an icon was embedded although there was no tray")
-    desktop.start_tray()
-    program.click_tray_icon()
-    program.wait_main_window_hidden()
-    program.stop()
-    desktop.stop_tray()
-
-
-def status_notifier_tray(desktop, executable):
-    step("StatusNotifier: the watcher goes away while the window is hidden in its tray")
-    tray = StatusNotifierTray(desktop)
-    program = desktop.start(executable, ["--hide"])
-    tray.wait_item(program.pid)
-    tray.stop()
-    expect_usable(program)
-
-    step("StatusNotifier: a watcher comes back; the item registers again and the window hides to it")
-    tray = StatusNotifierTray(desktop)
-    tray.activate(tray.wait_item(program.pid))
-    program.wait_main_window_hidden()
-    program.stop()
-    tray.stop()
-
-    step("StatusNotifier: a watcher started after the program")
-    program = desktop.start(executable, ["--hide"])
-    expect_usable(program)
-    tray = StatusNotifierTray(desktop)
-    tray.activate(tray.wait_item(program.pid))
+    tray = tray_of(desktop)
+    tray.take_window(program)
     program.wait_main_window_hidden()
     program.stop()
     tray.stop()
@@ -78,8 +83,8 @@ def wayland_status_notifier_tray(desktop, executable):
         program.check_running()
         return weston.toplevel(program.pid, TITLE) is not None
     poll("the window on the compositor", window_shown)
-    tray = StatusNotifierTray(desktop)
-    tray.activate(tray.wait_item(program.pid))
+    tray = StatusNotifierHost(desktop)
+    tray.take_window(program)
     poll("the window to leave the compositor", lambda: not window_shown())
     tray.stop()
     poll("the window to come back on the compositor", window_shown)
@@ -87,8 +92,8 @@ def wayland_status_notifier_tray(desktop, executable):
 
 
 def test(desktop, executable):
-    xembed_tray(desktop, executable)
-    status_notifier_tray(desktop, executable)
+    for kind, tray_of in TRAYS:
+        tray_goes_and_comes(desktop, executable, kind, tray_of)
     wayland_status_notifier_tray(desktop, executable)
 
 
