@@ -90,8 +90,9 @@ public:
         FoundPosition result_;
     };
 
-    bool Sorted() const { return collation_ != nullptr; }
+    bool Sorted() const { return sorted_; }
     // Marks an empty list as sorted, so that lookups in it give -1 instead of an error.
+    // It needs no collation, so it can't fail.
     void MarkEmptySorted();
 
 private:
@@ -114,7 +115,8 @@ private:
 
     std::unique_ptr<TextStore> store_;
     ListText text_;
-    std::shared_ptr<const Collation> collation_;  // set by sorting; null while unsorted
+    std::shared_ptr<const Collation> collation_;  // set by sorting, null otherwise
+    bool sorted_ = false;  // by sorting, or marked as an empty list
 };
 
 // A random-access iterator over the entries of a list, giving std::string_view.

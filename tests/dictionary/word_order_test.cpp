@@ -129,7 +129,10 @@ TEST(LookUpIndexInBoth, GivesWhatTwoLookupsGive)
         german.push_back("Wort" + std::to_string(i * 7 % 3000) + " ;vorto");
         esperanto.push_back("vorto" + std::to_string(i * 11 % 3000) + " ;Wort");
     }
-    const WordList lists[] = {SortedList(german), SortedList(esperanto), SortedList({}), SortedList({"a ;b"})};
+    WordList marked;
+    marked.MarkEmptySorted();
+    const WordList lists[] = {SortedList(german), SortedList(esperanto), SortedList({}), SortedList({"a ;b"}),
+                              std::move(marked)};
     for (const WordList& first : lists) {
         for (const WordList& second : lists) {
             for (const char* word : {"", "a", "Wort1", "wort2999 ;vorto", "vorto15", "zzz", "\xFF"}) {
