@@ -50,7 +50,7 @@ Collation::Collation(const std::string& icuLocale) : locale_(icuLocale)
     UErrorCode status = U_ZERO_ERROR;
     // A locale ICU doesn't know gives its root collation with a warning, not a failure.
     collator_ = ucol_open(icuLocale.c_str(), &status);
-    // A name it can't even read as a locale (twelve letters or more without "_" or ".")
+    // A name it can't even read as a locale (a first part of twelve letters or more)
     // is a locale it doesn't know all the same.
     if (status == U_ILLEGAL_ARGUMENT_ERROR) {
         status = U_ZERO_ERROR;

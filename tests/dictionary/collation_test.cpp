@@ -82,7 +82,7 @@ TEST(CollationRules, FollowTheUsersLocale)
     }
 }
 
-// A locale ICU can't open as named (too long a name without "_" or ".") collates as
+// A locale ICU can't open as named (a first part of twelve letters or more) collates as
 // ICU's root collation, just as a well-formed name of a locale that ICU doesn't know.
 TEST(CollationRules, FallBackToTheRootCollationForLocalesIcuCannotOpen)
 {
@@ -91,7 +91,7 @@ TEST(CollationRules, FallBackToTheRootCollationForLocalesIcuCannotOpen)
         {"ärlig", "zebra"}, {"Domo", "domo"}, {"domo", "dómo"}, {"domo ;Haus", "domoj ;Häuser"},
         {"ch", "cz"},       {"", " "},        {"a-b", "ab"},    {"ĉevalo", "cevalo"},
     };
-    for (const char* locale : {"abcdefghijkl", "xxxxxxxxxxxx", "abcdefghijklmnopqrstuvwxyz", "xx_YY"}) {
+    for (const char* locale : {"abcdefghijkl", "xxxxxxxxxxxx", "abcdefghijklmnopqrstuvwxyz", "abcdefghijkl_DE", "xx_YY"}) {
         const Collation collation(locale);
         EXPECT_EQ(collation.LocaleName(), locale);
         for (const auto& [a, b] : pairs) {

@@ -10,8 +10,8 @@ from dictionary_fixture import ESPERANTO, GERMAN, entry_copy
 ERROR_BOX_TITLE = "darvelio"
 
 # Environment variables the program is started with: names ICU can't parse as a locale
-# (12 letters and more with no "_" or "."), each in another of the three variables,
-# and beside them a well-formed name of a locale ICU has no collation for.
+# (a first part of 12 letters or more), each in another of the three variables, and
+# beside them a well-formed name of a locale ICU has no collation for.
 ENVIRONMENTS = [
     {"LANG": "abcdefghijkl"},
     {"LC_COLLATE": "xxxxxxxxxxxx"},
