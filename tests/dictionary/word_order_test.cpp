@@ -193,6 +193,26 @@ TEST(LookUpIndex, AgreesWithTheBisectionOnCompareEntriesForManyWords)
     }
 }
 
+TEST(SortEntries, LinesOfBlocksOfTheirOwnSortAsCompareEntriesSays)
+{
+    // Lines far longer than a block, more of them than a small chain holds, sharing
+    // beginnings longer than every rank the sort deals by; they differ at their ends,
+    // by letters or by accents alone, and among short lines.
+    ScopedLocale scoped("de_DE.UTF-8");
+    const std::string spaces(300000, ' ');
+    const std::string text(20000, 'a');
+    std::vector<std::string> lines = {"b ;c", "a", spaces, text + "b", text + "\xC3\xA1", text + "a", "zz",
+                                      spaces + "x", spaces + "a", text, spaces + "\xC3\xA0", text + "b", ""};
+    std::vector<std::string> expected = lines;
+    const WordList list = SortedList(lines);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return CompareEntries(a, b) < 0; });
+    ASSERT_EQ(list.Count(), static_cast<std::int32_t>(expected.size()));
+    auto entry = list.begin();
+    for (std::size_t i = 0; i < expected.size(); ++i, ++entry)
+        EXPECT_EQ(*entry, expected[i]) << "entry " << i;
+}
+
 TEST(SortEntries, LongListsInEveryLocaleMatchAPlainSortByCompareEntries)
 {
     // Over a megabyte of lines sharing long beginnings, so that the sort deals them by
