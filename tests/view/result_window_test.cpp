@@ -8,6 +8,7 @@
 #include "dictionary/dictionary_error.h"
 #include "dictionary/word_list.h"
 #include "view/result_window.h"
+#include "view/window_rules.h"
 
 namespace darvelio {
 namespace {
@@ -73,7 +74,7 @@ TEST(ShowResultWindow, AnEmptyListShowsNothingAndIsNoError)
             const ResultWindowContent content = ShowResultWindow(list, position);
             EXPECT_EQ(content.rows, Rows{});
             EXPECT_EQ(content.translation, "");
-            EXPECT_EQ(EntryCopyText(list, position, "hundo "), std::nullopt);
+            EXPECT_EQ(EntryCopyText(list, position), std::nullopt);
         }
     }
 }
@@ -83,18 +84,55 @@ TEST(ShowResultWindow, APositionOutsideAListThrowsTheIndexError)
     const WordList list = ListOf("e0 ;t0\ne1 ;t1\ne2 ;t2\n");
     EXPECT_EQ(ReadError(list, -1), "List index (-1) out of bounds");
     EXPECT_EQ(ReadError(list, 3), "List index (3) out of bounds");
-    EXPECT_THROW(EntryCopyText(list, -1, ""), DictionaryError);
-    EXPECT_THROW(EntryCopyText(list, 3, "e2 "), DictionaryError);
+    EXPECT_THROW(EntryCopyText(list, -1), DictionaryError);
+    EXPECT_THROW(EntryCopyText(list, 3), DictionaryError);
 }
 
-TEST(EntryCopyText, JoinsTheShownRowAndTheTranslation)
+TEST(EntryCopyText, JoinsTheRowTextAndTheTranslation)
 {
     const WordList list = ListOf("domo ;Haus\nhundo ;Hund\nabc;def\n");
-    EXPECT_EQ(EntryCopyText(list, 1, "hundo "), "hundo = Hund");
-    EXPECT_EQ(EntryCopyText(list, 0, "domo "), "domo = Haus");
-    EXPECT_EQ(EntryCopyText(list, 2, ""), "= abc;def");
-    // The row text is taken as the window shows it, not read again from the entry.
-    EXPECT_EQ(EntryCopyText(list, 1, "shown "), "shown = Hund");
+    EXPECT_EQ(EntryCopyText(list, 1), "hundo = Hund");
+    EXPECT_EQ(EntryCopyText(list, 0), "domo = Haus");
+    EXPECT_EQ(EntryCopyText(list, 2), "= abc;def");
+}
+
+// Texts longer than the window can show: each character is one to four bytes, and
+// malformed bytes stand among them.
+TEST(ShownPart, KeepsTheFirstCharactersWithoutSplittingOne)
+{
+    const std::size_t n = kShownTextCharacters;
+    const std::string a(n - 1, 'a');
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {std::string(n, 'a'), std::string(n, 'a')},
+        {std::string(n + 1, 'a'), std::string(n, 'a')},
+        {a + "\xC4\x89\xC4\x89", a + "\xC4\x89"},
+        {a + "\xE2\x82\xAC\xE2\x82\xAC", a + "\xE2\x82\xAC"},
+        {a + "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", a + "\xF0\x9F\x98\x80"},
+        {std::string(4 * n + 1, '\x80'), std::string(4 * n, '\x80')},
+        {a + "\xC4" "a", a + "\xC4"},
+        {std::string(n * 2, '\xC4') + "\x89", std::string(n, '\xC4')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        EXPECT_EQ(ShownPart(c.text), c.shown);
+    }
+}
+
+TEST(ShowResultWindow, ShowsOnlyTheShownPartOfALongEntryAndCopiesAllOfIt)
+{
+    const std::string headword = "x" + std::string(kShownTextCharacters * 2, '\xC5');
+    const std::string translation = std::string(kShownTextCharacters, ' ') + "\xC5\xAD" + std::string(1000, 'y');
+    const WordList list = ListOf("a ;b\n" + headword + " ;" + translation + "\n");
+    const ResultWindowContent content = ShowResultWindow(list, 1);
+    EXPECT_EQ(content.rows[2], "x" + std::string(kShownTextCharacters - 1, '\xC5'));
+    EXPECT_EQ(content.rows[1], "a ");
+    EXPECT_EQ(content.translation, std::string(kShownTextCharacters, ' '));
+    EXPECT_EQ(EntryCopyText(list, 1), headword + " = " + translation);
 }
 
 }  // namespace
