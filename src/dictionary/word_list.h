@@ -50,6 +50,20 @@ public:
     // The same without the copy, valid as long as the list lives unchanged.
     std::string_view EntryView(std::int32_t index) const;
 
+    // Calls take(index, line) for the entries first .. end - 1 (within 0 .. Count()),
+    // in list order, reading each line once.
+    template <typename Take>
+    void ForEachEntry(std::int32_t first, std::int32_t end, Take take) const
+    {
+        TextChain::Place place = PlaceOf(first);
+        for (std::int32_t index = first; index < end; ++index) {
+            const std::string_view line = LineAt(place);
+            take(index, line);
+            if (index + 1 < end)
+                place = After(place, line);
+        }
+    }
+
     // Every entry in list order, as views valid as long as the list lives unchanged.
     Iterator begin() const;
     Iterator end() const;

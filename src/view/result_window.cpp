@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dictionary/dictionary_error.h"
 #include "dictionary/entry_line.h"
 #include "view/window_rules.h"
 
@@ -28,14 +29,17 @@ ResultWindowContent ShowResultWindow(const WordList& list, std::int32_t position
     const std::int32_t count = list.Count();
     if (count == 0)
         return content;  // an empty list is shown as such, not reported
-    // Reading the current entry first lets a position outside the list throw.
-    content.translation = std::string(ShownPart(SplitEntryLine(list.EntryView(position)).translation));
-    for (int row = 0; row < kResultRows; ++row) {
-        const std::int32_t index = position + row - kCurrentRow;
-        if (index >= 0 && index < count)
-            content.rows[static_cast<std::size_t>(row)] =
-                std::string(ShownPart(SplitEntryLine(list.EntryView(index)).rowText));
-    }
+    if (position < 0 || position >= count)
+        throw ListIndexOutOfBounds(position);
+    // The rows' entries are read in one pass, so that an entry of megabytes is read
+    // once per redraw.
+    const std::int32_t top = position - kCurrentRow;
+    list.ForEachEntry(std::max(top, 0), std::min(top + kResultRows, count), [&](std::int32_t index, std::string_view line) {
+        const EntryFields fields = SplitEntryLine(line);
+        content.rows[static_cast<std::size_t>(index - top)] = std::string(ShownPart(fields.rowText));
+        if (index == position)
+            content.translation = std::string(ShownPart(fields.translation));
+    });
     return content;
 }
 

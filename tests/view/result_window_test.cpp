@@ -43,8 +43,15 @@ TEST(ShowResultWindow, ShowsTheEntriesAroundThePositionInRowTwo)
         Rows rows;
         std::string translation;
     };
+    // More entries than one group of the list's index (32), read across its end.
+    std::string forty;
+    for (int i = 0; i < 40; ++i)
+        forty += "e" + std::to_string(i) + " ;t" + std::to_string(i) + "\n";
     const Case cases[] = {
         {kEightEntries, 0, {"", "", "e0 ", "e1 ", "e2 ", "e3 "}, "t0"},
+        {forty, 31, {"e29 ", "e30 ", "e31 ", "e32 ", "e33 ", "e34 "}, "t31"},
+        {forty, 33, {"e31 ", "e32 ", "e33 ", "e34 ", "e35 ", "e36 "}, "t33"},
+        {forty, 39, {"e37 ", "e38 ", "e39 ", "", "", ""}, "t39"},
         {kEightEntries, 3, {"e1 ", "e2 ", "e3 ", "e4 ", "e5 ", "e6 "}, "t3"},
         {kEightEntries, 7, {"e5 ", "e6 ", "e7 ", "", "", ""}, "t7"},
         {"e0 ;t0\n", 0, {"", "", "e0 ", "", "", ""}, "t0"},
