@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Helpers of the benchmark scripts, sourced by bench/run-benchmarks.sh and
-# bench/run-startup-benchmark.sh: messages, the build, statistics over a file of numbers
-# and the German locale the measurements run in.
+# Helpers of the benchmark scripts, sourced by bench/run-benchmarks.sh,
+# bench/run-startup-benchmark.sh and bench/run-giant-entry-benchmark.sh: messages, the
+# build, statistics over a file of numbers, the German locale the measurements run in,
+# and an X server with a session bus.
 
 log() { printf '\n== %s\n' "$*"; }
 die() {
@@ -55,4 +56,42 @@ require_german_locale() {
     printf '%s\n' "$output" >&2
     die "cannot generate the locale $locale_name: localedef exited with status $status$([[ $(id -u) -eq 0 ]] || echo ' (it has to run as root)')"
   fi
+}
+
+# start_x_and_bus DIRECTORY: starts an Xvfb server (1280x800x24) on a free display and a
+# session bus, with their logs and the bus's address in DIRECTORY; sets display,
+# bus_address, xvfb_pid and bus_pid. stop_x_and_bus ends both.
+xvfb_pid=
+bus_pid=
+start_x_and_bus() {
+  local directory=$1 number try
+  display=
+  for number in $(seq 90 199); do
+    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] || { display=:$number; break; }
+  done
+  [[ -n $display ]] || die "no free X display between :90 and :199"
+  log "Starting Xvfb $display and a session bus"
+  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$directory/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for ((try = 0; try < 100; try++)); do
+    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$directory/xvfb.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  xdpyinfo -display "$display" >/dev/null 2>&1 || die "Xvfb $display did not come up"
+  # A desktop session has its bus; without one, libdbus would launch a bus for the
+  # display on behalf of the first program, a cost no start on a desktop pays.
+  dbus-daemon --session --nofork --print-address=3 3>"$directory/bus.address" 2>"$directory/bus.log" &
+  bus_pid=$!
+  for ((try = 0; try < 100; try++)); do
+    [[ ! -s $directory/bus.address ]] || break
+    kill -0 "$bus_pid" 2>/dev/null || die "the session bus did not start"
+    sleep 0.1
+  done
+  bus_address=$(cat "$directory/bus.address")
+  [[ -n $bus_address ]] || die "the session bus gave no address"
+}
+stop_x_and_bus() {
+  [[ -z $bus_pid ]] || { kill "$bus_pid" 2>/dev/null; wait "$bus_pid" 2>/dev/null; } || true
+  [[ -z $xvfb_pid ]] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
 }

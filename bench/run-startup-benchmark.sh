@@ -35,39 +35,12 @@ require_german_locale
 
 # --- X server and session bus ----------------------------------------------------------
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/darvelio-startup.XXXXXX")
-xvfb_pid=
-bus_pid=
 cleanup() {
-  [[ -z $bus_pid ]] || { kill "$bus_pid" 2>/dev/null; wait "$bus_pid" 2>/dev/null; } || true
-  [[ -z $xvfb_pid ]] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
+  stop_x_and_bus
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-display=
-for number in $(seq 90 199); do
-  [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] || { display=:$number; break; }
-done
-[[ -n $display ]] || { echo "no free X display between :90 and :199" >&2; exit 1; }
-log "Starting Xvfb $display and a session bus"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for ((try = 0; try < 100; try++)); do
-  xdpyinfo -display "$display" >/dev/null 2>&1 && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$tmp/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "Xvfb $display did not come up" >&2; exit 1; }
-# A desktop session has its bus; without one, libdbus would launch a bus for the
-# display on behalf of the first program, a cost no start on a desktop pays.
-dbus-daemon --session --nofork --print-address=3 3>"$tmp/bus.address" 2>"$tmp/bus.log" &
-bus_pid=$!
-for ((try = 0; try < 100; try++)); do
-  [[ ! -s $tmp/bus.address ]] || break
-  kill -0 "$bus_pid" 2>/dev/null || { echo "the session bus did not start" >&2; exit 1; }
-  sleep 0.1
-done
-bus_address=$(cat "$tmp/bus.address")
-[[ -n $bus_address ]] || { echo "the session bus gave no address" >&2; exit 1; }
+start_x_and_bus "$tmp"
 
 # --- the three cases -------------------------------------------------------------------
 # Darvelio reads its files beside its executable, so each case has a directory of its own.

@@ -176,6 +176,34 @@ Frame FrameWatch::GrabNow()
     return Grab();
 }
 
+void FrameWatch::Focus()
+{
+    if (!x_->window)
+        return;
+    XSetInputFocus(x_->display, x_->window, RevertToParent, CurrentTime);
+    XSync(x_->display, False);
+}
+
+void FrameWatch::PressKey(unsigned long keysym)
+{
+    if (!x_->window)
+        return;
+    XKeyEvent key{};
+    key.display = x_->display;
+    key.window = x_->window;
+    key.root = DefaultRootWindow(x_->display);
+    key.time = CurrentTime;
+    key.same_screen = True;
+    key.keycode = XKeysymToKeycode(x_->display, static_cast<KeySym>(keysym));
+    for (const int type : {KeyPress, KeyRelease}) {
+        key.type = type;
+        XEvent event{};
+        event.xkey = key;
+        XSendEvent(x_->display, x_->window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+    XFlush(x_->display);
+}
+
 std::size_t DifferingPixels(const Frame& a, const Frame& b)
 {
     if (a.width != b.width || a.height != b.height)

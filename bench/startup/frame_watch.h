@@ -41,6 +41,10 @@ public:
     Clock::time_point LastLargeDamage() const { return lastLargeDamage_; }
     // Grabs the window of the frames as it is now.
     Frame GrabNow();
+    // Gives the watched window the input focus, as a window manager would.
+    void Focus();
+    // Sends the watched window a press and a release of the key keysym (an X KeySym).
+    void PressKey(unsigned long keysym);
 
     // Damage of at most this area (a blinking text cursor) doesn't count as drawing.
     static constexpr long kSmallArea = 2000;

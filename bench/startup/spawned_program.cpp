@@ -115,4 +115,12 @@ ProgramEnd SpawnedProgram::Stop()
     return end;
 }
 
+bool ProgramEnd::EndedWell() const
+{
+    if (WIFEXITED(waitStatus))
+        return WEXITSTATUS(waitStatus) == 0;
+    const int signal = WTERMSIG(waitStatus);
+    return endedByStop && (signal == SIGTERM || signal == SIGKILL);
+}
+
 }  // namespace darvelio::bench

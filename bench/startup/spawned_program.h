@@ -14,6 +14,9 @@ struct ProgramEnd {
     long peakRssKib = 0;         // its peak resident set, from wait4
     double cpuMilliseconds = 0;  // user and system time of all its threads
     bool endedByStop = false;    // Stop had to signal it; it had not ended on its own
+
+    // Exited with 0, or ended by the signal of Stop.
+    bool EndedWell() const;
 };
 
 // A program started with its standard error read through a pipe, line by line, and

@@ -24,8 +24,6 @@
 #include <string>
 
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <time.h>
 
 #include "frame_watch.h"
@@ -90,14 +88,6 @@ void WriteFrame(const std::string& directory, std::size_t number, double millise
     std::fclose(file);
 }
 
-bool EndedWell(const darvelio::bench::ProgramEnd& end)
-{
-    if (WIFEXITED(end.waitStatus))
-        return WEXITSTATUS(end.waitStatus) == 0;
-    const int signal = WTERMSIG(end.waitStatus);
-    return end.endedByStop && (signal == SIGTERM || signal == SIGKILL);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -134,7 +124,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: %s showed no window that settled\n", argv[0], argv[1]);
             return 1;
         }
-        if (!EndedWell(end)) {
+        if (!end.EndedWell()) {
             std::fprintf(stderr, "%s: %s ended with wait status %#x\n", argv[0], argv[1], end.waitStatus);
             return 1;
         }

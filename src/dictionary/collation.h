@@ -67,6 +67,8 @@ std::string CollationLocaleFromEnvironment();
 // as U+FFFD and never fails.
 class Collation {
 public:
+    // A locale that ICU has no collation for, or whose name it can't read, collates
+    // as ICU's root collation.
     explicit Collation(const std::string& icuLocale);
     ~Collation();
     Collation(const Collation&) = delete;

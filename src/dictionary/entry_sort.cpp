@@ -11,8 +11,8 @@ namespace darvelio {
 
 namespace {
 
-// A chain of at most this many bytes is sorted by its keys; a larger one is dealt by
-// the next rank first.
+// A chain of at most this many bytes (a long line counted as one block) is sorted by
+// its keys; a larger one is dealt by the next rank first.
 constexpr std::size_t kSmallChain = std::size_t{384} << 10;
 // Lines that share this many ranks are sorted by their keys, however many they are.
 constexpr int kDeepestRank = 24;
@@ -337,9 +337,11 @@ void EntrySorter::SortChain(TextChain& chain, int rank, LineSink& out)
 {
     if (chain.Blocks().empty())
         return;
+    // A line in a block of its own counts as one block: dealing would copy all of it
+    // for every rank again, and a chain of a few long lines is sorted by keys at once.
     std::size_t bytes = 0;
     for (const TextBlock& block : chain.Blocks())
-        bytes += block.used;
+        bytes += block.own ? TextStore::kBlockSize : block.used;
     if (bytes <= kSmallChain || rank >= kDeepestRank) {
         SortSmall(chain, rank, out);
         return;

@@ -44,6 +44,7 @@ void WordList::LoadFromFile(const std::string& path)
     text_ = builder.Take();
     store_ = std::move(store);
     collation_.reset();
+    sorted_ = false;
 }
 
 void WordList::LoadFromBytes(std::string_view fileBytes)
@@ -55,6 +56,7 @@ void WordList::LoadFromBytes(std::string_view fileBytes)
     text_ = builder.Take();
     store_ = std::move(store);
     collation_.reset();
+    sorted_ = false;
 }
 
 void WordList::LoadSortedFromFile(const std::string& path)
@@ -87,6 +89,7 @@ void WordList::LoadSortedFromFile(std::unique_ptr<OpenedFile> file)
     store->ReleaseFreeBlocks();
     store_ = std::move(store);
     collation_ = std::move(collation);
+    sorted_ = true;
 }
 
 TextChain::Place WordList::PlaceOf(std::int32_t index) const
@@ -114,7 +117,7 @@ std::string WordList::Entry(std::int32_t index) const
 void WordList::MarkEmptySorted()
 {
     if (Count() == 0)
-        collation_ = std::make_shared<Collation>(CollationLocaleFromEnvironment());
+        sorted_ = true;
 }
 
 }  // namespace darvelio

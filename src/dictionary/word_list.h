@@ -50,6 +50,20 @@ public:
     // The same without the copy, valid as long as the list lives unchanged.
     std::string_view EntryView(std::int32_t index) const;
 
+    // Calls take(index, line) for the entries first .. end - 1 (within 0 .. Count()),
+    // in list order, reading each line once.
+    template <typename Take>
+    void ForEachEntry(std::int32_t first, std::int32_t end, Take take) const
+    {
+        TextChain::Place place = PlaceOf(first);
+        for (std::int32_t index = first; index < end; ++index) {
+            const std::string_view line = LineAt(place);
+            take(index, line);
+            if (index + 1 < end)
+                place = After(place, line);
+        }
+    }
+
     // Every entry in list order, as views valid as long as the list lives unchanged.
     Iterator begin() const;
     Iterator end() const;
@@ -90,8 +104,9 @@ public:
         FoundPosition result_;
     };
 
-    bool Sorted() const { return collation_ != nullptr; }
+    bool Sorted() const { return sorted_; }
     // Marks an empty list as sorted, so that lookups in it give -1 instead of an error.
+    // It needs no collation, so it can't fail.
     void MarkEmptySorted();
 
 private:
@@ -114,7 +129,8 @@ private:
 
     std::unique_ptr<TextStore> store_;
     ListText text_;
-    std::shared_ptr<const Collation> collation_;  // set by sorting; null while unsorted
+    std::shared_ptr<const Collation> collation_;  // set by sorting, null otherwise
+    bool sorted_ = false;  // by sorting, or marked as an empty list
 };
 
 // A random-access iterator over the entries of a list, giving std::string_view.

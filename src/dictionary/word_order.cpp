@@ -53,6 +53,7 @@ void WordList::Sort()
         }
         text_.IndexFences();
         collation_ = std::move(collation);
+        sorted_ = true;
         return;
     }
     EntrySorter sorter(*store_, *collation);
@@ -68,6 +69,7 @@ void WordList::Sort()
     text_ = sorted.Take();
     store_->ReleaseFreeBlocks();
     collation_ = std::move(collation);
+    sorted_ = true;
 }
 
 namespace {
@@ -129,8 +131,10 @@ WordList::Search::Search(const WordList& list, const Search& other) : list_(list
         step_ = kDone;
         return;
     }
-    const bool sameRanks = other.list_.collation_->LocaleName() == list.collation_->LocaleName();
-    wordHigh_ = sameRanks && other.step_ != kDone ? other.wordHigh_ : list.collation_->KeyPrefix(word_).high;
+    // An empty list marked sorted has no collation, and its search is done already.
+    const bool sameRanks =
+        other.step_ != kDone && other.list_.collation_->LocaleName() == list.collation_->LocaleName();
+    wordHigh_ = sameRanks ? other.wordHigh_ : list.collation_->KeyPrefix(word_).high;
 }
 
 bool WordList::Search::Before(std::size_t group, std::uint64_t fence) const

@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,11 @@ ErrorBox::ErrorBox(std::string title, std::function<void()> abortProgram)
 
 void ErrorBox::Report(const std::string& message)
 {
+    if (open_) {
+        std::fprintf(stderr, "%s: %s\n", title_.c_str(), message.c_str());
+        return;
+    }
+    const QScopedValueRollback opened(open_, true);
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
                     QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok | QMessageBox::Abort, owner_);
     box.setObjectName("ErrorBox");

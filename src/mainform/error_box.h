@@ -15,6 +15,9 @@ class ErrorBox {
 public:
     explicit ErrorBox(std::string title, std::function<void()> abortProgram = EndProgramNow);
 
+    // Shows the box and waits for the answer. A report that arrives meanwhile (the
+    // box's event loop runs the window's timers and events) opens no second box: it
+    // goes to standard error only, as "<title>: <message>".
     void Report(const std::string& message);
     // The window the box belongs to and is placed over; none before it exists.
     void SetOwner(QWidget* owner) { owner_ = owner; }
@@ -25,6 +28,7 @@ private:
     std::string title_;
     std::function<void()> abortProgram_;
     QWidget* owner_ = nullptr;
+    bool open_ = false;
 };
 
 }  // namespace darvelio

@@ -188,9 +188,8 @@ void TFmainform::CopySelectedEntry(EntryCopy which)
 {
     const bool esperanto = which == EntryCopy::Esperanto;
     const WordList& list = esperanto ? *state_.lists.espa : *state_.lists.deut;
-    const QTableWidget& grid = esperanto ? *ui_->GridEspa : *ui_->GridDeut;
     const std::int32_t position = esperanto ? state_.indexEspa : state_.indexDeut;
-    if (const auto copy = EntryCopyText(list, position, grid.item(kCurrentRow, 0)->text().toStdString()))
+    if (const auto copy = EntryCopyText(list, position))
         PutOnClipboard(*copy);
 }
 

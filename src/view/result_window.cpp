@@ -1,9 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/result_window.h"
 
+#include <algorithm>
+
+#include "dictionary/dictionary_error.h"
 #include "dictionary/entry_line.h"
+#include "view/window_rules.h"
 
 namespace darvelio {
+
+std::string_view ShownPart(std::string_view text)
+{
+    if (text.size() <= kShownTextCharacters)
+        return text;
+    const auto continues = [&](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    std::size_t end = 0;
+    for (std::size_t characters = 0; characters < kShownTextCharacters && end < text.size(); ++characters) {
+        const std::size_t last = std::min(text.size(), end + 4);
+        for (++end; end < last && continues(end); ++end) {
+        }
+    }
+    return text.substr(0, end);
+}
 
 ResultWindowContent ShowResultWindow(const WordList& list, std::int32_t position)
 {
@@ -11,25 +29,28 @@ ResultWindowContent ShowResultWindow(const WordList& list, std::int32_t position
     const std::int32_t count = list.Count();
     if (count == 0)
         return content;  // an empty list is shown as such, not reported
-    // Reading the current entry first lets a position outside the list throw.
-    content.translation = std::string(SplitEntryLine(list.EntryView(position)).translation);
-    for (int row = 0; row < kResultRows; ++row) {
-        const std::int32_t index = position + row - kCurrentRow;
-        if (index >= 0 && index < count)
-            content.rows[static_cast<std::size_t>(row)] = std::string(SplitEntryLine(list.EntryView(index)).rowText);
-    }
+    if (position < 0 || position >= count)
+        throw ListIndexOutOfBounds(position);
+    // The rows' entries are read in one pass, so that an entry of megabytes is read
+    // once per redraw.
+    const std::int32_t top = position - kCurrentRow;
+    list.ForEachEntry(std::max(top, 0), std::min(top + kResultRows, count), [&](std::int32_t index, std::string_view line) {
+        const EntryFields fields = SplitEntryLine(line);
+        content.rows[static_cast<std::size_t>(index - top)] = std::string(ShownPart(fields.rowText));
+        if (index == position)
+            content.translation = std::string(ShownPart(fields.translation));
+    });
     return content;
 }
 
-std::optional<std::string> EntryCopyText(const WordList& list, std::int32_t position,
-                                         std::string_view shownRowText)
+std::optional<std::string> EntryCopyText(const WordList& list, std::int32_t position)
 {
     if (list.Count() == 0)
         return std::nullopt;
-    const std::string_view translation = SplitEntryLine(list.EntryView(position)).translation;
+    const EntryFields fields = SplitEntryLine(list.EntryView(position));
     std::string text;
-    text.reserve(shownRowText.size() + 2 + translation.size());
-    text.append(shownRowText).append("= ").append(translation);
+    text.reserve(fields.rowText.size() + 2 + fields.translation.size());
+    text.append(fields.rowText).append("= ").append(fields.translation);
     return text;
 }
 

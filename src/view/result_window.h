@@ -16,7 +16,7 @@ inline constexpr int kCurrentRow = 2;
 
 // What one result window shows: the row texts of the entries at position - 2 ..
 // position + 3 (empty outside the list), row 2 selected, and the translation of the
-// current entry.
+// current entry, each text cut to its ShownPart.
 struct ResultWindowContent {
     std::array<std::string, kResultRows> rows;
     std::string translation;
@@ -26,9 +26,14 @@ struct ResultWindowContent {
 // is read, so a position outside the list throws the list's index error.
 ResultWindowContent ShowResultWindow(const WordList& list, std::int32_t position);
 
-// The text F1 and F2 copy: the row text shown in row 2, "= " and the translation of
-// the current entry. Nothing for an empty list, whose clipboard stays as it is.
-std::optional<std::string> EntryCopyText(const WordList& list, std::int32_t position,
-                                         std::string_view shownRowText);
+// The first kShownTextCharacters characters of text, as far as the window can ever
+// show them. A character is a byte with the continuation bytes after it, at most
+// three, so no UTF-8 character is split.
+std::string_view ShownPart(std::string_view text);
+
+// The text F1 and F2 copy: the whole row text of row 2 (not only its shown part), "= "
+// and the whole translation of the current entry. Nothing for an empty list, whose
+// clipboard stays as it is.
+std::optional<std::string> EntryCopyText(const WordList& list, std::int32_t position);
 
 }  // namespace darvelio

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ inline constexpr int kSearchDelayMilliseconds = 300;
 // the row height of both lists, in pixels.
 inline constexpr int kStartUpFontPixels = 16;
 inline constexpr int kListRowPixels = 22;
+
+// The most characters of an entry's text that a row or a memo of a result window is
+// given. A row 400 px wide shows some 130 of the narrowest characters at that height,
+// a memo of 400 x 134 px some 1000; an entry of megabytes then costs no more to show
+// than one that fills the window.
+inline constexpr std::size_t kShownTextCharacters = 4096;
 
 struct WindowSize {
     int width;

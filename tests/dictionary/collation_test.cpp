@@ -82,6 +82,25 @@ TEST(CollationRules, FollowTheUsersLocale)
     }
 }
 
+// A locale ICU can't open as named (a first part of twelve letters or more) collates as
+// ICU's root collation, just as a well-formed name of a locale that ICU doesn't know.
+TEST(CollationRules, FallBackToTheRootCollationForLocalesIcuCannotOpen)
+{
+    const Collation root("root");
+    const char* pairs[][2] = {
+        {"ärlig", "zebra"}, {"Domo", "domo"}, {"domo", "dómo"}, {"domo ;Haus", "domoj ;Häuser"},
+        {"ch", "cz"},       {"", " "},        {"a-b", "ab"},    {"ĉevalo", "cevalo"},
+    };
+    for (const char* locale : {"abcdefghijkl", "xxxxxxxxxxxx", "abcdefghijklmnopqrstuvwxyz", "abcdefghijkl_DE", "xx_YY"}) {
+        const Collation collation(locale);
+        EXPECT_EQ(collation.LocaleName(), locale);
+        for (const auto& [a, b] : pairs) {
+            EXPECT_EQ(collation.Compare(a, b), root.Compare(a, b)) << locale << ": " << a << " vs " << b;
+            EXPECT_EQ(collation.Order(a, b), root.Order(a, b)) << locale << ": " << a << " vs " << b;
+        }
+    }
+}
+
 // Keys and ranks decide only where the full comparison agrees, in locales with
 // contractions (cs "ch", da "aa", es "ll", ca "l·"), letters of their own (sv "ä"),
 // expansions ("ß", "æ", "ĳ", "ǆ") and ignorable or combining characters.

@@ -129,7 +129,10 @@ TEST(LookUpIndexInBoth, GivesWhatTwoLookupsGive)
         german.push_back("Wort" + std::to_string(i * 7 % 3000) + " ;vorto");
         esperanto.push_back("vorto" + std::to_string(i * 11 % 3000) + " ;Wort");
     }
-    const WordList lists[] = {SortedList(german), SortedList(esperanto), SortedList({}), SortedList({"a ;b"})};
+    WordList marked;
+    marked.MarkEmptySorted();
+    const WordList lists[] = {SortedList(german), SortedList(esperanto), SortedList({}), SortedList({"a ;b"}),
+                              std::move(marked)};
     for (const WordList& first : lists) {
         for (const WordList& second : lists) {
             for (const char* word : {"", "a", "Wort1", "wort2999 ;vorto", "vorto15", "zzz", "\xFF"}) {
@@ -188,6 +191,26 @@ TEST(LookUpIndex, AgreesWithTheBisectionOnCompareEntriesForManyWords)
         const std::string word = i % 2 ? makeWord() : entries[static_cast<std::size_t>(i)];
         ASSERT_EQ(FindPosition(list, word).position, ReferencePosition(list, word)) << word;
     }
+}
+
+TEST(SortEntries, LinesOfBlocksOfTheirOwnSortAsCompareEntriesSays)
+{
+    // Lines far longer than a block, more of them than a small chain holds, sharing
+    // beginnings longer than every rank the sort deals by; they differ at their ends,
+    // by letters or by accents alone, and among short lines.
+    ScopedLocale scoped("de_DE.UTF-8");
+    const std::string spaces(300000, ' ');
+    const std::string text(20000, 'a');
+    std::vector<std::string> lines = {"b ;c", "a", spaces, text + "b", text + "\xC3\xA1", text + "a", "zz",
+                                      spaces + "x", spaces + "a", text, spaces + "\xC3\xA0", text + "b", ""};
+    std::vector<std::string> expected = lines;
+    const WordList list = SortedList(lines);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return CompareEntries(a, b) < 0; });
+    ASSERT_EQ(list.Count(), static_cast<std::int32_t>(expected.size()));
+    auto entry = list.begin();
+    for (std::size_t i = 0; i < expected.size(); ++i, ++entry)
+        EXPECT_EQ(*entry, expected[i]) << "entry " << i;
 }
 
 TEST(SortEntries, LongListsInEveryLocaleMatchAPlainSortByCompareEntries)

@@ -72,6 +72,7 @@ private slots:
     void missingEsperantoFileKeepsTheGermanList();
     void abortInTheErrorBoxEndsTheProgram();
     void escapeInTheErrorBoxCountsAsOk();
+    void noSecondErrorBoxWhileOneIsOpen();
     void quitWhileHiddenEndsTheEventLoopAndReleasesTheLists();
 };
 
@@ -625,6 +626,24 @@ void MainFormTest::escapeInTheErrorBoxCountsAsOk()
     MainWindowFixture fixture({}, true, std::nullopt);
     QCOMPARE(answerer.Boxes().size(), std::size_t{1});
     QVERIFY(!fixture.AbortChosen());
+}
+
+void MainFormTest::noSecondErrorBoxWhileOneIsOpen()
+{
+    // A report that arrives while the box waits for its answer (from a timer running in
+    // the box's event loop) opens no box of its own; once answered, the next one does.
+    const ModalBoxAnswerer answerer(QMessageBox::Ok);
+    bool abortChosen = false;
+    darvelio::ErrorBox errorBox("darvelio", [&] { abortChosen = true; });
+    QTimer::singleShot(0, [&] { errorBox.Report("Second error"); });
+    QTimer::singleShot(0, [&] { errorBox.Report("Third error"); });
+    errorBox.Report("First error");
+    errorBox.Report("Fourth error");
+    QStringList reported;
+    for (const auto& box : answerer.Boxes())
+        reported << box.text.section('.', 0, 0);
+    QCOMPARE(reported, QStringList({"First error", "Fourth error"}));
+    QVERIFY(!abortChosen);
 }
 
 void MainFormTest::quitWhileHiddenEndsTheEventLoopAndReleasesTheLists()

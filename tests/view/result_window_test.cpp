@@ -8,6 +8,7 @@
 #include "dictionary/dictionary_error.h"
 #include "dictionary/word_list.h"
 #include "view/result_window.h"
+#include "view/window_rules.h"
 
 namespace darvelio {
 namespace {
@@ -42,8 +43,15 @@ TEST(ShowResultWindow, ShowsTheEntriesAroundThePositionInRowTwo)
         Rows rows;
         std::string translation;
     };
+    // More entries than one group of the list's index (32), read across its end.
+    std::string forty;
+    for (int i = 0; i < 40; ++i)
+        forty += "e" + std::to_string(i) + " ;t" + std::to_string(i) + "\n";
     const Case cases[] = {
         {kEightEntries, 0, {"", "", "e0 ", "e1 ", "e2 ", "e3 "}, "t0"},
+        {forty, 31, {"e29 ", "e30 ", "e31 ", "e32 ", "e33 ", "e34 "}, "t31"},
+        {forty, 33, {"e31 ", "e32 ", "e33 ", "e34 ", "e35 ", "e36 "}, "t33"},
+        {forty, 39, {"e37 ", "e38 ", "e39 ", "", "", ""}, "t39"},
         {kEightEntries, 3, {"e1 ", "e2 ", "e3 ", "e4 ", "e5 ", "e6 "}, "t3"},
         {kEightEntries, 7, {"e5 ", "e6 ", "e7 ", "", "", ""}, "t7"},
         {"e0 ;t0\n", 0, {"", "", "e0 ", "", "", ""}, "t0"},
@@ -73,7 +81,7 @@ TEST(ShowResultWindow, AnEmptyListShowsNothingAndIsNoError)
             const ResultWindowContent content = ShowResultWindow(list, position);
             EXPECT_EQ(content.rows, Rows{});
             EXPECT_EQ(content.translation, "");
-            EXPECT_EQ(EntryCopyText(list, position, "hundo "), std::nullopt);
+            EXPECT_EQ(EntryCopyText(list, position), std::nullopt);
         }
     }
 }
@@ -83,18 +91,55 @@ TEST(ShowResultWindow, APositionOutsideAListThrowsTheIndexError)
     const WordList list = ListOf("e0 ;t0\ne1 ;t1\ne2 ;t2\n");
     EXPECT_EQ(ReadError(list, -1), "List index (-1) out of bounds");
     EXPECT_EQ(ReadError(list, 3), "List index (3) out of bounds");
-    EXPECT_THROW(EntryCopyText(list, -1, ""), DictionaryError);
-    EXPECT_THROW(EntryCopyText(list, 3, "e2 "), DictionaryError);
+    EXPECT_THROW(EntryCopyText(list, -1), DictionaryError);
+    EXPECT_THROW(EntryCopyText(list, 3), DictionaryError);
 }
 
-TEST(EntryCopyText, JoinsTheShownRowAndTheTranslation)
+TEST(EntryCopyText, JoinsTheRowTextAndTheTranslation)
 {
     const WordList list = ListOf("domo ;Haus\nhundo ;Hund\nabc;def\n");
-    EXPECT_EQ(EntryCopyText(list, 1, "hundo "), "hundo = Hund");
-    EXPECT_EQ(EntryCopyText(list, 0, "domo "), "domo = Haus");
-    EXPECT_EQ(EntryCopyText(list, 2, ""), "= abc;def");
-    // The row text is taken as the window shows it, not read again from the entry.
-    EXPECT_EQ(EntryCopyText(list, 1, "shown "), "shown = Hund");
+    EXPECT_EQ(EntryCopyText(list, 1), "hundo = Hund");
+    EXPECT_EQ(EntryCopyText(list, 0), "domo = Haus");
+    EXPECT_EQ(EntryCopyText(list, 2), "= abc;def");
+}
+
+// Texts longer than the window can show: each character is one to four bytes, and
+// malformed bytes stand among them.
+TEST(ShownPart, KeepsTheFirstCharactersWithoutSplittingOne)
+{
+    const std::size_t n = kShownTextCharacters;
+    const std::string a(n - 1, 'a');
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {std::string(n, 'a'), std::string(n, 'a')},
+        {std::string(n + 1, 'a'), std::string(n, 'a')},
+        {a + "\xC4\x89\xC4\x89", a + "\xC4\x89"},
+        {a + "\xE2\x82\xAC\xE2\x82\xAC", a + "\xE2\x82\xAC"},
+        {a + "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", a + "\xF0\x9F\x98\x80"},
+        {std::string(4 * n + 1, '\x80'), std::string(4 * n, '\x80')},
+        {a + "\xC4" "a", a + "\xC4"},
+        {std::string(n * 2, '\xC4') + "\x89", std::string(n, '\xC4')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        EXPECT_EQ(ShownPart(c.text), c.shown);
+    }
+}
+
+TEST(ShowResultWindow, ShowsOnlyTheShownPartOfALongEntryAndCopiesAllOfIt)
+{
+    const std::string headword = "x" + std::string(kShownTextCharacters * 2, '\xC5');
+    const std::string translation = std::string(kShownTextCharacters, ' ') + "\xC5\xAD" + std::string(1000, 'y');
+    const WordList list = ListOf("a ;b\n" + headword + " ;" + translation + "\n");
+    const ResultWindowContent content = ShowResultWindow(list, 1);
+    EXPECT_EQ(content.rows[2], "x" + std::string(kShownTextCharacters - 1, '\xC5'));
+    EXPECT_EQ(content.rows[1], "a ");
+    EXPECT_EQ(content.translation, std::string(kShownTextCharacters, ' '));
+    EXPECT_EQ(EntryCopyText(list, 1), headword + " = " + translation);
 }
 
 }  // namespace
