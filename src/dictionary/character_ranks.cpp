@@ -2,20 +2,38 @@
 #include "dictionary/character_ranks.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 #include <vector>
 
 #include <unicode/ucol.h>
 #include <unicode/uset.h>
+#include <unicode/uversion.h>
 
 #include "dictionary/collation.h"
 
 namespace darvelio {
 
-namespace {
+UCollator* OpenEntryCollator(const char* icuLocale, UErrorCode* status)
+{
+    // A locale ICU doesn't know gives its root collation with a warning, not a failure.
+    UCollator* collator = ucol_open(icuLocale, status);
+    // A name it can't even read as a locale (a first part of twelve letters or more)
+    // is a locale it doesn't know all the same.
+    if (*status == U_ILLEGAL_ARGUMENT_ERROR) {
+        *status = U_ZERO_ERROR;
+        collator = ucol_open("root", status);
+    }
+    if (U_SUCCESS(*status)) {
+        ucol_setStrength(collator, UCOL_SECONDARY);
+        ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
+    }
+    if (U_FAILURE(*status)) {
+        ucol_close(collator);
+        return nullptr;
+    }
+    return collator;
+}
 
-CharacterRanks RankCharacters(const UCollator* collator)
+CharacterRanks ComputeCharacterRanks(const UCollator* collator)
 {
     CharacterRanks ranks;
     UErrorCode status = U_ZERO_ERROR;
@@ -120,17 +138,40 @@ CharacterRanks RankCharacters(const UCollator* collator)
     return ranks;
 }
 
-}  // namespace
-
-std::shared_ptr<const CharacterRanks> RanksOfLocale(const std::string& locale, const UCollator* collator)
+std::string CollatorIdentity(const UCollator* collator)
 {
-    static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<const CharacterRanks>> computed;
-    const std::lock_guard lock(mutex);
-    auto& ranks = computed[locale];
-    if (!ranks)
-        ranks = std::make_shared<const CharacterRanks>(RankCharacters(collator));
-    return ranks;
+    std::string identity;
+    const auto append = [&identity](const void* bytes, std::size_t size) {
+        identity.append(static_cast<const char*>(bytes), size);
+    };
+    const auto appendNumber = [&append](std::int32_t number) { append(&number, sizeof number); };
+    UVersionInfo version;
+    u_getVersion(version);
+    append(version, sizeof version);
+    ucol_getUCAVersion(collator, version);
+    append(version, sizeof version);
+    ucol_getVersion(collator, version);
+    append(version, sizeof version);
+    UErrorCode status = U_ZERO_ERROR;
+    for (const UColAttribute attribute : {UCOL_FRENCH_COLLATION, UCOL_ALTERNATE_HANDLING, UCOL_CASE_FIRST,
+                                          UCOL_CASE_LEVEL, UCOL_NORMALIZATION_MODE, UCOL_STRENGTH,
+                                          UCOL_NUMERIC_COLLATION}) {
+        status = U_ZERO_ERROR;
+        const UColAttributeValue value = ucol_getAttribute(collator, attribute, &status);
+        appendNumber(U_SUCCESS(status) ? value : -1);
+    }
+    appendNumber(ucol_getMaxVariable(collator));
+    status = U_ZERO_ERROR;
+    std::int32_t codes[64];
+    const std::int32_t codeCount = ucol_getReorderCodes(collator, codes, 64, &status);
+    appendNumber(U_SUCCESS(status) ? codeCount : -1);
+    if (U_SUCCESS(status))
+        append(codes, sizeof codes[0] * static_cast<std::size_t>(codeCount));
+    std::int32_t rulesLength = 0;
+    const UChar* rules = ucol_getRules(collator, &rulesLength);
+    appendNumber(rulesLength);
+    append(rules, sizeof rules[0] * static_cast<std::size_t>(rulesLength));
+    return identity;
 }
 
 }  // namespace darvelio

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include <unicode/utypes.h>
 
 struct UCollator;
 
@@ -35,8 +38,25 @@ struct CharacterRanks {
     std::array<bool, 256> safeFollower{};
 };
 
-// The ranks of a collator's characters, computed once per locale and process: the
-// computation walks all of the collator's contractions and takes several milliseconds.
+// The collator of entry lines in a locale: strength secondary, punctuation and spaces
+// significant. Null with status set where ICU fails.
+UCollator* OpenEntryCollator(const char* icuLocale, UErrorCode* status);
+
+// The ranks of a collator's characters, computed from the collator. Walking its
+// contractions takes tens of milliseconds, most of a start-up with a small dictionary.
+CharacterRanks ComputeCharacterRanks(const UCollator* collator);
+
+// What the ranks of a collator follow from: the ICU and Unicode Collation Algorithm
+// versions, the collator's version, rules, attributes and script order. Collators of
+// equal identity have equal ranks.
+std::string CollatorIdentity(const UCollator* collator);
+
+// Ranks computed when the program was built, for collators of one of a few
+// identities (built_in_ranks.cpp); null for any other.
+const CharacterRanks* BuiltInRanks(std::string_view identity);
+
+// The ranks of a collator's characters, once per locale and process: built in where
+// the collator's identity is one of the built-in ones, computed otherwise.
 std::shared_ptr<const CharacterRanks> RanksOfLocale(const std::string& locale, const UCollator* collator);
 
 }  // namespace darvelio

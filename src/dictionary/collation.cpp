@@ -48,22 +48,9 @@ std::string CollationLocaleFromEnvironment()
 Collation::Collation(const std::string& icuLocale) : locale_(icuLocale)
 {
     UErrorCode status = U_ZERO_ERROR;
-    // A locale ICU doesn't know gives its root collation with a warning, not a failure.
-    collator_ = ucol_open(icuLocale.c_str(), &status);
-    // A name it can't even read as a locale (a first part of twelve letters or more)
-    // is a locale it doesn't know all the same.
-    if (status == U_ILLEGAL_ARGUMENT_ERROR) {
-        status = U_ZERO_ERROR;
-        collator_ = ucol_open("root", &status);
-    }
-    if (U_SUCCESS(status)) {
-        ucol_setStrength(collator_, UCOL_SECONDARY);
-        ucol_setAttribute(collator_, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
-    }
-    if (U_FAILURE(status)) {
-        ucol_close(collator_);
+    collator_ = OpenEntryCollator(icuLocale.c_str(), &status);
+    if (!collator_)
         throw CollationFailed(icuLocale, u_errorName(status));
-    }
     ranks_ = RanksOfLocale(locale_, collator_);
 }
 

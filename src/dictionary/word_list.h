@@ -87,6 +87,9 @@ public:
     private:
         enum StepName { kSixtyFourths, kEighths, kGroups, kText, kFinish, kDone };
 
+        // 1 where the fence shows that its group's first entry sorts before the word,
+        // 0 where it shows that it doesn't, -1 where only the entry's text can tell.
+        int FenceBefore(std::uint64_t fence) const;
         bool Before(std::size_t group, std::uint64_t fence) const;
         std::size_t SixtyFourthsBefore() const;
         template <typename FenceOf>
@@ -101,6 +104,9 @@ public:
         StepName step_ = kSixtyFourths;
         std::size_t level_ = 0;         // blocks of 64 or 8 groups before the word
         std::size_t groupsBefore_ = 0;  // groups whose first entry sorts before the word
+        // Whether the first entry of group groupsBefore_ is still to be compared: the
+        // count stands if it doesn't sort before the word.
+        bool checkNext_ = false;
         FoundPosition result_;
     };
 

@@ -137,15 +137,23 @@ WordList::Search::Search(const WordList& list, const Search& other) : list_(list
     wordHigh_ = sameRanks ? other.wordHigh_ : list.collation_->KeyPrefix(word_).high;
 }
 
-bool WordList::Search::Before(std::size_t group, std::uint64_t fence) const
+int WordList::Search::FenceBefore(std::uint64_t fence) const
 {
     if (fence != wordHigh_) {
         const int shift = 56 - (std::countl_zero(fence ^ wordHigh_) & ~7);
         const auto fenceByte = static_cast<std::uint8_t>(fence >> shift);
         const auto wordByte = static_cast<std::uint8_t>(wordHigh_ >> shift);
         if (fenceByte != SortKeyPrefix::kUnknownCharacter && wordByte != SortKeyPrefix::kUnknownCharacter)
-            return fenceByte < wordByte;
+            return fenceByte < wordByte ? 1 : 0;
     }
+    return -1;
+}
+
+bool WordList::Search::Before(std::size_t group, std::uint64_t fence) const
+{
+    const int known = FenceBefore(fence);
+    if (known >= 0)
+        return known == 1;
     return list_.collation_->Order(list_.LineAt(list_.text_.groups[group].Place()), word_) < 0;
 }
 
@@ -210,6 +218,17 @@ bool WordList::Search::Step()
             return true;
         }
         __builtin_prefetch(text.fences8.data() + (level_ - 1) * 8);
+        {
+            // The 64 groups among which the word lies, asked for now rather than once
+            // the next step has chosen 8 of them: their wait overlaps the fences'.
+            const std::size_t first = (level_ - 1) * 64;
+            const std::size_t end = std::min(first + 64, text.groups.size());
+            const char* from = reinterpret_cast<const char*>(text.groups.data() + first);
+            const char* to = reinterpret_cast<const char*>(text.groups.data() + end);
+            for (; from < to; from += 64)
+                __builtin_prefetch(from);
+            __builtin_prefetch(to - 1);
+        }
         step_ = kEighths;
         return true;
     case kEighths: {
@@ -224,8 +243,24 @@ bool WordList::Search::Step()
     }
     case kGroups: {
         const std::size_t first = (level_ - 1) * 8;
-        groupsBefore_ = EightBefore(first, std::min(first + 8, text.groups.size()), 1,
-                                    [&](std::size_t i) { return text.groups[i].Fence(); });
+        const std::size_t end = std::min(first + 8, text.groups.size());
+        const auto fenceOf = [&](std::size_t i) { return text.groups[i].Fence(); };
+        std::size_t low = first;
+        for (std::size_t i = first; i < end; ++i)
+            low += fenceOf(i) < wordHigh_ ? 1 : 0;
+        // Where the fences can't tell whether the first entry of the group after the
+        // count sorts before the word (the word begins as it does), that entry's
+        // text is read with the group's, after their memory has been asked for
+        // together, rather than now on its own.
+        const int lastBefore = low == first ? 1 : FenceBefore(fenceOf(low - 1));
+        const int nextBefore = low == end ? 0 : FenceBefore(fenceOf(low));
+        if (low > first && lastBefore == 1 && nextBefore == -1) {
+            groupsBefore_ = low;
+            checkNext_ = true;
+            __builtin_prefetch(text.blocks.data() + text.groups[low].Place().block);
+        } else {
+            groupsBefore_ = lastBefore == 1 && nextBefore == 0 ? low : EightBefore(first, end, 1, fenceOf);
+        }
         __builtin_prefetch(text.blocks.data() + text.groups[groupsBefore_ - 1].Place().block);
         step_ = kText;
         return true;
@@ -236,10 +271,19 @@ bool WordList::Search::Step()
         const std::size_t end = std::min(block.used, place.offset + std::size_t{640});
         for (std::size_t offset = place.offset; offset < end; offset += 64)
             __builtin_prefetch(block.data + offset);
+        if (checkNext_) {
+            const TextChain::Place next = text.groups[groupsBefore_].Place();
+            __builtin_prefetch(text.blocks[next.block].data + next.offset);
+        }
         step_ = kFinish;
         return true;
     }
     case kFinish:
+        if (checkNext_ && Before(groupsBefore_, text.groups[groupsBefore_].Fence())) {
+            const std::size_t first = (level_ - 1) * 8;
+            groupsBefore_ = CountBefore(first, std::min(first + 8, text.groups.size()), 1,
+                                        [&](std::size_t i) { return text.groups[i].Fence(); });
+        }
         Finish();
         step_ = kDone;
         return false;

@@ -4,6 +4,9 @@
 #include <clocale>
 #include <cstdio>
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "dictionary/program_directory.h"
 #include "mainform/display_connection.h"
@@ -43,6 +46,10 @@ int main(int argc, char* argv[])
 
     // The dictionary loads while the platform starts; error texts are in the user's language.
     std::setlocale(LC_ALL, "");
+    // Fontconfig reads its configuration and font caches on first use: on this thread
+    // that would be when the window's first control asks for a font. Read beside the
+    // platform's start instead; Qt then finds them read.
+    const std::jthread fontConfiguration([] { FcInit(); });
     const std::string executable = darvelio::RunningExecutablePath();
     auto lists = std::make_shared<darvelio::BackgroundListLoad>(darvelio::ProgramDirectory(executable));
 

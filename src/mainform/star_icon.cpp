@@ -52,10 +52,16 @@ QImage StarImage(int size)
 
 QIcon StarIcon()
 {
-    QIcon icon;
-    for (const int size : kStarIconSizes)
-        icon.addPixmap(QPixmap::fromImage(StarImage(size)));
-    return icon;
+    // Drawn once and shared by the program, its window and the tray: drawing every
+    // size takes milliseconds of the start. Never destroyed, so that no pixmap is
+    // freed after the application has gone.
+    static const QIcon* const icon = [] {
+        auto* drawn = new QIcon;
+        for (const int size : kStarIconSizes)
+            drawn->addPixmap(QPixmap::fromImage(StarImage(size)));
+        return drawn;
+    }();
+    return *icon;
 }
 
 QString StarSvg()

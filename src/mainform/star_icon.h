@@ -17,7 +17,8 @@ QImage StarImage(int size);
 // window lists, at scale factors up to 2 and beyond.
 inline constexpr std::array<int, 9> kStarIconSizes = {16, 22, 24, 32, 48, 64, 96, 128, 256};
 
-// The icon in every one of those sizes, for the window, the tray and the program.
+// The icon in every one of those sizes, for the window, the tray and the program;
+// drawn on the first call, after the application has been created.
 QIcon StarIcon();
 
 // The same star as a scalable image, for the icon theme.
