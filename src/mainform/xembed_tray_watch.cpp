@@ -27,10 +27,11 @@ ReplyPointer<Reply> Owned(Reply* reply)
 
 XEmbedTrayWatch::XEmbedTrayWatch(QObject* parent) : QObject(parent)
 {
+    // The offscreen platform also answers as an X11 application, without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
     if (!xfixes || !xfixes->present)
         return;
