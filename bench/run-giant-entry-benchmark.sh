@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Darvelio with entries of megabytes, as the user sees it, under an Xvfb server
 # and a session bus of its own: the bundled dictionary (normal), and the same with one
-# Esperanto entry of 50 MB and twenty German lines of a million spaces (giant), which
-# sort first, so that both result windows show them from the start on. For each: the
+# Esperanto line of 50 MB and twenty German lines of a million spaces (giant), which
+# sort first, so that both result windows show them from the start on. None of them
+# has a separator: each is all translation, searched to its end for one. For each: the
 # first frame that shows the settled window and the peak RSS (darvelio_startup_timing),
 # and the time from a navigation key (Down and Up in turns) to the end of the redraw
 # that follows it (darvelio_redraw_timing). Targets:
@@ -54,7 +55,7 @@ import sys
 data, giant = sys.argv[1:]
 with open(f"{data}/esperanto.txt", "rb") as bundled, open(f"{giant}/esperanto.txt", "wb") as out:
     out.write(bundled.read().rstrip(b"\r\n") + b"\n")
-    out.write(("aaa ;" + "longa traduko kun ĉ kaj ŭ " * (50 * 2**20 // 28) + "\n").encode())
+    out.write(("aaa " + "longa traduko kun ĉ kaj ŭ " * (50 * 2**20 // 28) + "\n").encode())
 with open(f"{data}/deutsch.txt", "rb") as bundled, open(f"{giant}/deutsch.txt", "wb") as out:
     out.write(bundled.read().rstrip(b"\r\n") + b"\n")
     out.write((b" " * 10**6 + b"\n") * 20)

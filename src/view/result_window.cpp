@@ -34,7 +34,8 @@ ResultWindowContent ShowResultWindow(const WordList& list, std::int32_t position
     // The rows' entries are read in one pass, so that an entry of megabytes is read
     // once per redraw.
     const std::int32_t top = position - kCurrentRow;
-    list.ForEachEntry(std::max(top, 0), std::min(top + kResultRows, count), [&](std::int32_t index, std::string_view line) {
+    const std::int32_t end = std::min(top + kResultRows, count);
+    list.ForEachEntry(std::max(top, 0), end, [&](std::int32_t index, std::string_view line) {
         const EntryFields fields = SplitEntryLine(line);
         content.rows[static_cast<std::size_t>(index - top)] = std::string(ShownPart(fields.rowText));
         if (index == position)

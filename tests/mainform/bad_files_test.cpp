@@ -15,6 +15,7 @@
 #include "dictionary/list_loading.h"
 #include "main_window_fixture.h"
 #include "support/bad_data_files.h"
+#include "view/result_window.h"
 
 using darvelio::EntryFields;
 using darvelio::WordList;
@@ -44,10 +45,13 @@ std::vector<std::string_view> LinesOf(const WordList& list)
     return darvelio::testing::InByteOrder(std::move(lines));
 }
 
-// What the window shows of an entry: its row text and its translation.
+// An entry's row text and translation, whole (as F1 and F2 copy them) and as far as
+// the window shows them.
 struct EntryTexts {
     QString rowText;
     QString translation;
+    QString shownRowText;
+    QString shownTranslation;
 };
 
 // The texts of the entries a test has looked at, each converted once: converting an
@@ -59,7 +63,9 @@ public:
         const auto [entry, added] = texts_.try_emplace({&list, position});
         if (added) {
             const EntryFields fields = darvelio::SplitEntryLine(list.EntryView(position));
-            entry->second = {FromUtf8(fields.rowText), FromUtf8(fields.translation)};
+            entry->second = {FromUtf8(fields.rowText), FromUtf8(fields.translation),
+                             FromUtf8(darvelio::ShownPart(fields.rowText)),
+                             FromUtf8(darvelio::ShownPart(fields.translation))};
         }
         return entry->second;
     }
@@ -86,7 +92,8 @@ std::array<ListOnScreen, 2> ListsOnScreen(MainWindowFixture& window)
 }
 
 // A result window shows the current entry of its list in row 2 and its translation in
-// the memo; for an empty list six empty rows, an empty memo and position 0 or -1.
+// the memo, as far as it shows them; for an empty list six empty rows, an empty memo
+// and position 0 or -1.
 void ExpectResultWindows(MainWindowFixture& window, ShownTexts& texts, const QString& after)
 {
     for (const ListOnScreen& shown : ListsOnScreen(window)) {
@@ -102,13 +109,13 @@ void ExpectResultWindows(MainWindowFixture& window, ShownTexts& texts, const QSt
         QVERIFY2(shown.position >= 0 && shown.position < shown.list.Count(), qPrintable(position));
         const EntryTexts& current = texts.Of(shown.list, shown.position);
         QVERIFY2(shown.grid.item(2, 0)->isSelected(), qPrintable(position));
-        QVERIFY2(shown.grid.item(2, 0)->text() == current.rowText, qPrintable(position));
-        QVERIFY2(shown.memo.toPlainText() == current.translation, qPrintable(position));
+        QVERIFY2(shown.grid.item(2, 0)->text() == current.shownRowText, qPrintable(position));
+        QVERIFY2(shown.memo.toPlainText() == current.shownTranslation, qPrintable(position));
     }
 }
 
-// F1 and F2 copy the row text shown in row 2, "= " and the translation of the current
-// entry; from an empty list they leave the clipboard as it was. goodCopy is what the
+// F1 and F2 copy the whole row text of the current entry, "= " and its whole
+// translation; from an empty list they leave the clipboard as it was. goodCopy is what the
 // list of the good file gives, when that was loaded.
 void ExpectCopies(MainWindowFixture& window, ShownTexts& texts, bool badIsGerman, const QString& goodCopy)
 {
