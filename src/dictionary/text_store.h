@@ -30,6 +30,9 @@ constexpr std::size_t LengthBytes(std::size_t length)
 // The line that starts at offset in a block of '\n'-ended lines.
 inline std::string_view EndedLineIn(const TextBlock& block, std::size_t offset)
 {
+    // A block of its own ends with its line's '\n': no scan over megabytes for it.
+    if (block.own)
+        return std::string_view(block.data, block.used - 1);
     const char* start = block.data + offset;
     const auto* end = static_cast<const char*>(std::memchr(start, '\n', block.used - offset));
     return std::string_view(start, static_cast<std::size_t>(end - start));
