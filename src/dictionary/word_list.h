@@ -104,8 +104,10 @@ public:
         StepName step_ = kSixtyFourths;
         std::size_t level_ = 0;         // blocks of 64 or 8 groups before the word
         std::size_t groupsBefore_ = 0;  // groups whose first entry sorts before the word
-        // Whether the first entry of group groupsBefore_ is still to be compared: the
-        // count stands if it doesn't sort before the word.
+        // Whether the first entries of groups groupsBefore_ - 1 and groupsBefore_ are
+        // still to be compared: the count stands if the one sorts before the word and
+        // the other doesn't.
+        bool checkLast_ = false;
         bool checkNext_ = false;
         FoundPosition result_;
     };

@@ -175,11 +175,13 @@ template <typename FenceOf>
 std::size_t WordList::Search::EightBefore(std::size_t first, std::size_t end, std::size_t stride, FenceOf fenceOf) const
 {
     // Up to eight fences of one cache line, counted without branches and checked at
-    // the place where the count ends, as in SixtyFourthsBefore.
-    std::size_t low = first;
-    for (std::size_t i = first; i < end; ++i)
+    // the place where the count ends, as in SixtyFourthsBefore. The first of them
+    // sorts before the word: the level above has found so.
+    std::size_t low = first + 1;
+    for (std::size_t i = first + 1; i < end; ++i)
         low += fenceOf(i) < wordHigh_ ? 1 : 0;
-    if ((low == first || Before((low - 1) * stride, fenceOf(low - 1))) && (low == end || !Before(low * stride, fenceOf(low))))
+    if ((low - 1 == first || Before((low - 1) * stride, fenceOf(low - 1))) &&
+        (low == end || !Before(low * stride, fenceOf(low))))
         return low;
     return CountBefore(first, end, stride, fenceOf);
 }
@@ -245,19 +247,21 @@ bool WordList::Search::Step()
         const std::size_t first = (level_ - 1) * 8;
         const std::size_t end = std::min(first + 8, text.groups.size());
         const auto fenceOf = [&](std::size_t i) { return text.groups[i].Fence(); };
-        std::size_t low = first;
-        for (std::size_t i = first; i < end; ++i)
+        std::size_t low = first + 1;  // the first group sorts before the word, as in EightBefore
+        for (std::size_t i = first + 1; i < end; ++i)
             low += fenceOf(i) < wordHigh_ ? 1 : 0;
-        // Where the fences can't tell whether the first entry of the group after the
-        // count sorts before the word (the word begins as it does), that entry's
-        // text is read with the group's, after their memory has been asked for
-        // together, rather than now on its own.
-        const int lastBefore = low == first ? 1 : FenceBefore(fenceOf(low - 1));
+        // Where the fences can't tell whether the first entries of the groups at the
+        // count's end sort before the word (the word begins as they do), their text
+        // is read in the last step, after its memory has been asked for with the
+        // group's, rather than now on its own.
+        const int lastBefore = low - 1 == first ? 1 : FenceBefore(fenceOf(low - 1));
         const int nextBefore = low == end ? 0 : FenceBefore(fenceOf(low));
-        if (low > first && lastBefore == 1 && nextBefore == -1) {
+        if (lastBefore != 0 && nextBefore != 1 && (lastBefore == -1 || nextBefore == -1)) {
             groupsBefore_ = low;
-            checkNext_ = true;
-            __builtin_prefetch(text.blocks.data() + text.groups[low].Place().block);
+            checkLast_ = lastBefore == -1;
+            checkNext_ = nextBefore == -1;
+            if (checkNext_)
+                __builtin_prefetch(text.blocks.data() + text.groups[low].Place().block);
         } else {
             groupsBefore_ = lastBefore == 1 && nextBefore == 0 ? low : EightBefore(first, end, 1, fenceOf);
         }
@@ -279,7 +283,8 @@ bool WordList::Search::Step()
         return true;
     }
     case kFinish:
-        if (checkNext_ && Before(groupsBefore_, text.groups[groupsBefore_].Fence())) {
+        if ((checkLast_ && !Before(groupsBefore_ - 1, text.groups[groupsBefore_ - 1].Fence())) ||
+            (checkNext_ && Before(groupsBefore_, text.groups[groupsBefore_].Fence()))) {
             const std::size_t first = (level_ - 1) * 8;
             groupsBefore_ = CountBefore(first, std::min(first + 8, text.groups.size()), 1,
                                         [&](std::size_t i) { return text.groups[i].Fence(); });
