@@ -4,26 +4,9 @@
 #include <exception>
 #include <future>
 
-#include <sys/stat.h>
-
 #include "dictionary/file_reading.h"
 
 namespace darvelio {
-
-namespace {
-
-// Files that together take fewer bytes are read and sorted one after the other on
-// the calling thread: in a few milliseconds, and without taking a second core from
-// the window's start beside them.
-constexpr std::size_t kSmallFiles = std::size_t{4} << 20;
-
-std::size_t SizeOf(const std::string& path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0;
-}
-
-}  // namespace
 
 void LoadDictionaryLists(const std::string& programDirectory, DictionaryLists& lists)
 {
@@ -31,15 +14,11 @@ void LoadDictionaryLists(const std::string& programDirectory, DictionaryLists& l
     try {
         // The German file is opened first, so that when it can't be, the Esperanto
         // file is never opened. Then it is read and sorted on a second thread while
-        // the Esperanto file is read and sorted here; small files one after the other.
+        // the Esperanto file is read and sorted here.
         auto germanFile = std::make_unique<OpenedFile>(programDirectory + kGermanFileName);
-        const bool small = germanFile->Size() + SizeOf(programDirectory + kEsperantoFileName) < kSmallFiles;
-        auto german = std::async(small ? std::launch::deferred : std::launch::async,
-                                 [&lists, file = std::move(germanFile)]() mutable {
-                                     lists.deut->LoadSortedFromFile(std::move(file));
-                                 });
-        if (small)
-            german.wait();
+        auto german = std::async(std::launch::async, [&lists, file = std::move(germanFile)]() mutable {
+            lists.deut->LoadSortedFromFile(std::move(file));
+        });
         std::exception_ptr esperantoError;
         try {
             lists.espa->LoadSortedFromFile(programDirectory + kEsperantoFileName);
