@@ -8,7 +8,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake g++ pkg-config
-  libicu-dev qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-xfixes0-dev
+  libicu-dev qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libxcb1-dev libxcb-xfixes0-dev
   fonts-dejavu-core fonts-dejavu-extra qt6-wayland
 )
 test_packages=(
