@@ -145,9 +145,9 @@ void TFmainform::ApplyStartUpMetrics()
 
 void TFmainform::ShowWords()
 {
-    const ResultWindowContent esperantoGerman = ShowResultWindow(*state_.lists.espa, state_.indexEspa);
+    const ResultWindowContent esperantoGerman = ShowResultWindow(*state_.lists.espa, state_.indexEspa, state_.shownSplits);
     ShowResult(esperantoGerman, *ui_->GridEspa, *ui_->MemoDeut);
-    const ResultWindowContent germanEsperanto = ShowResultWindow(*state_.lists.deut, state_.indexDeut);
+    const ResultWindowContent germanEsperanto = ShowResultWindow(*state_.lists.deut, state_.indexDeut, state_.shownSplits);
     ShowResult(germanEsperanto, *ui_->GridDeut, *ui_->MemoEspa);
     announcer_->Announce(FromUtf8(ResultAnnouncement(esperantoGerman, germanEsperanto)));
 }

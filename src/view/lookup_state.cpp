@@ -10,6 +10,7 @@ namespace darvelio {
 
 void LookupState::Release()
 {
+    shownSplits.Clear();
     lists.deut.reset();
     lists.espa.reset();
 }

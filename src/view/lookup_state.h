@@ -7,6 +7,7 @@
 
 #include "dictionary/list_loading.h"
 #include "dictionary/word_list.h"
+#include "view/long_entry_splits.h"
 
 namespace darvelio {
 
@@ -16,6 +17,7 @@ struct LookupState {
     DictionaryLists lists;  // ListDeut, ListEspa, CountDeut, CountEspa
     std::int32_t indexDeut = 0;
     std::int32_t indexEspa = 0;
+    LongEntrySplits shownSplits;  // of the long entries the result windows show
 
     // Frees both lists, German first.
     void Release();

@@ -23,7 +23,7 @@ std::string_view ShownPart(std::string_view text)
     return text.substr(0, end);
 }
 
-ResultWindowContent ShowResultWindow(const WordList& list, std::int32_t position)
+ResultWindowContent ShowResultWindow(const WordList& list, std::int32_t position, LongEntrySplits& splits)
 {
     ResultWindowContent content;
     const std::int32_t count = list.Count();
@@ -31,12 +31,12 @@ ResultWindowContent ShowResultWindow(const WordList& list, std::int32_t position
         return content;  // an empty list is shown as such, not reported
     if (position < 0 || position >= count)
         throw ListIndexOutOfBounds(position);
-    // The rows' entries are read in one pass, so that an entry of megabytes is read
-    // once per redraw.
+    // The rows' entries are read in one pass, and an entry of megabytes is split once
+    // for all the redraws that show it.
     const std::int32_t top = position - kCurrentRow;
     const std::int32_t end = std::min(top + kResultRows, count);
     list.ForEachEntry(std::max(top, 0), end, [&](std::int32_t index, std::string_view line) {
-        const EntryFields fields = SplitEntryLine(line);
+        const EntryFields fields = splits.Split(line);
         content.rows[static_cast<std::size_t>(index - top)] = std::string(ShownPart(fields.rowText));
         if (index == position)
             content.translation = std::string(ShownPart(fields.translation));

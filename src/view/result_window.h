@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dictionary/word_list.h"
+#include "view/long_entry_splits.h"
 
 namespace darvelio {
 
@@ -23,8 +24,9 @@ struct ResultWindowContent {
 };
 
 // An empty list shows six empty rows and no translation. Otherwise the current entry
-// is read, so a position outside the list throws the list's index error.
-ResultWindowContent ShowResultWindow(const WordList& list, std::int32_t position);
+// is read, so a position outside the list throws the list's index error. Long entries
+// are split through splits.
+ResultWindowContent ShowResultWindow(const WordList& list, std::int32_t position, LongEntrySplits& splits);
 
 // The first kShownTextCharacters characters of text, as far as the window can ever
 // show them. A character is a byte with the continuation bytes after it, at most

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dictionary/dictionary_error.h"
 #include "dictionary/word_list.h"
@@ -26,7 +27,8 @@ WordList ListOf(std::string_view fileBytes)
 std::string ReadError(const WordList& list, std::int32_t position)
 {
     try {
-        ShowResultWindow(list, position);
+        LongEntrySplits splits;
+        ShowResultWindow(list, position, splits);
     } catch (const DictionaryError& error) {
         return error.what();
     }
@@ -67,7 +69,8 @@ TEST(ShowResultWindow, ShowsTheEntriesAroundThePositionInRowTwo)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fileBytes) + " at " + std::to_string(c.position));
         const WordList list = ListOf(c.fileBytes);
-        const ResultWindowContent content = ShowResultWindow(list, c.position);
+        LongEntrySplits splits;
+        const ResultWindowContent content = ShowResultWindow(list, c.position, splits);
         EXPECT_EQ(content.rows, c.rows);
         EXPECT_EQ(content.translation, c.translation);
     }
@@ -78,7 +81,8 @@ TEST(ShowResultWindow, AnEmptyListShowsNothingAndIsNoError)
     for (const WordList& list : {WordList(), ListOf("")}) {
         for (const std::int32_t position : {0, -1, 3}) {
             SCOPED_TRACE(position);
-            const ResultWindowContent content = ShowResultWindow(list, position);
+            LongEntrySplits splits;
+            const ResultWindowContent content = ShowResultWindow(list, position, splits);
             EXPECT_EQ(content.rows, Rows{});
             EXPECT_EQ(content.translation, "");
             EXPECT_EQ(EntryCopyText(list, position), std::nullopt);
@@ -135,11 +139,38 @@ TEST(ShowResultWindow, ShowsOnlyTheShownPartOfALongEntryAndCopiesAllOfIt)
     const std::string headword = "x" + std::string(kShownTextCharacters * 2, '\xC5');
     const std::string translation = std::string(kShownTextCharacters, ' ') + "\xC5\xAD" + std::string(1000, 'y');
     const WordList list = ListOf("a ;b\n" + headword + " ;" + translation + "\n");
-    const ResultWindowContent content = ShowResultWindow(list, 1);
+    LongEntrySplits splits;
+    const ResultWindowContent content = ShowResultWindow(list, 1, splits);
     EXPECT_EQ(content.rows[2], "x" + std::string(kShownTextCharacters - 1, '\xC5'));
     EXPECT_EQ(content.rows[1], "a ");
     EXPECT_EQ(content.translation, std::string(kShownTextCharacters, ' '));
     EXPECT_EQ(EntryCopyText(list, 1), headword + " = " + translation);
+}
+
+// Kept splits are those of the very same text: views of one long text that begin at the
+// same place but end elsewhere, or differ in whether they reach the separator, are told
+// apart, also after more entries than are kept have pushed the first ones out.
+TEST(LongEntrySplits, GiveWhatSplittingTheLineItselfGives)
+{
+    const std::size_t longLine = LongEntrySplits::kLongEntryBytes;
+    const std::string text = std::string(longLine, 'a') + " ;" + std::string(2 * longLine, 'b');
+    const std::string_view whole(text);
+    std::vector<std::string_view> lines = {whole, whole.substr(0, longLine), whole.substr(0, longLine + 1),
+                                           whole.substr(0, longLine + 2), whole.substr(1), "short ;line"};
+    for (std::size_t start = 2; start < 40; ++start)
+        lines.push_back(whole.substr(start * 1000, longLine + 1000));
+    LongEntrySplits splits;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const std::string_view line : lines) {
+            SCOPED_TRACE(std::to_string(line.data() - text.data()) + " + " + std::to_string(line.size()));
+            const EntryFields expected = SplitEntryLine(line);
+            const EntryFields fields = splits.Split(line);
+            EXPECT_EQ(fields.rowText.data(), expected.rowText.data());
+            EXPECT_EQ(fields.rowText.size(), expected.rowText.size());
+            EXPECT_EQ(fields.translation.data(), expected.translation.data());
+            EXPECT_EQ(fields.translation.size(), expected.translation.size());
+        }
+    }
 }
 
 }  // namespace
