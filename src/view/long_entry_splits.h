@@ -28,7 +28,7 @@ private:
         EntryFields fields;
     };
 
-X
+    // As many as both result windows show, so that a redraw finds all it shows.
     std::array<Kept, 12> kept_{};
     std::size_t next_ = 0;
 };
