@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dictionary/entry_line.h"
+#include "view/window_rules.h"
 
 namespace darvelio {
 
@@ -29,7 +30,7 @@ private:
     };
 
     // As many as both result windows show, so that a redraw finds all it shows.
-    std::array<Kept, 12> kept_{};
+    std::array<Kept, 2 * kResultRows> kept_{};
     std::size_t next_ = 0;
 };
 

@@ -9,11 +9,9 @@
 
 #include "dictionary/word_list.h"
 #include "view/long_entry_splits.h"
+#include "view/window_rules.h"
 
 namespace darvelio {
-
-inline constexpr int kResultRows = 6;
-inline constexpr int kCurrentRow = 2;
 
 // What one result window shows: the row texts of the entries at position - 2 ..
 // position + 3 (empty outside the list), row 2 selected, and the translation of the

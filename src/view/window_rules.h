@@ -18,6 +18,9 @@ inline constexpr int kSearchDelayMilliseconds = 300;
 // the row height of both lists, in pixels.
 inline constexpr int kStartUpFontPixels = 16;
 inline constexpr int kListRowPixels = 22;
+// A result window shows six entries, the current one in row 2.
+inline constexpr int kResultRows = 6;
+inline constexpr int kCurrentRow = 2;
 
 // The most characters of an entry's text that a row or a memo of a result window is
 // given. A row 400 px wide shows some 130 of the narrowest characters at that height,
