@@ -24,9 +24,10 @@ inline constexpr int kCurrentRow = 2;
 
 // The most characters of an entry's text that a row or a memo of a result window is
 // given. A row 400 px wide shows some 130 of the narrowest characters at that height,
-// a memo of 400 x 134 px some 1000; an entry of megabytes then costs no more to show
-// than one that fills the window.
-inline constexpr std::size_t kShownTextCharacters = 4096;
+// a memo of 400 x 134 px some 1000, so twice that fills both; an entry of megabytes
+// then costs no more to show than one that fills the window, whose text layout is
+// most of a redraw.
+inline constexpr std::size_t kShownTextCharacters = 2048;
 
 struct WindowSize {
     int width;
