@@ -198,6 +198,60 @@ int Collation::Order(std::string_view a, std::string_view b) const
     }
 }
 
+namespace {
+
+// The ranks of eight bytes as a key word, for bytes that are characters of one rank
+// each (the byte after them is read as the last one's follower); a zero byte for a
+// character that weighs otherwise.
+std::uint64_t PlainRanks(const CharacterRanks& ranks, const unsigned char* text)
+{
+    std::uint64_t word = 0;
+    for (int index = 0; index < 8; ++index) {
+        const unsigned char byte = text[index];
+        // A byte has a plain rank or a starting one, not both.
+        const std::uint8_t starting =
+            ranks.startingRank[byte] & -static_cast<std::uint8_t>(ranks.safeFollower[text[index + 1]]);
+        word = word << 8 | (ranks.plainRank[byte] | starting);
+    }
+    return word;
+}
+
+bool HasZeroByte(std::uint64_t word)
+{
+    return ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
+}
+
+// The first ranked bytes of a key word, the end of the text after them.
+std::uint64_t EndedAfter(std::uint64_t word, std::size_t ranked)
+{
+    if (ranked >= 8)
+        return word;
+    const std::uint64_t kept = ranked == 0 ? 0 : ~std::uint64_t{0} << (8 * (8 - ranked));
+    return (word & kept) | (0x0101010101010101u * SortKeyPrefix::kEndOfText & ~kept);
+}
+
+// The key of a text whose first kLength characters (all, if it has fewer) each have
+// their rank in their one byte, as most text has; false for another text. The bytes
+// are looked up side by side, without a branch on what they are.
+bool PlainKey(const CharacterRanks& ranks, const unsigned char* text, std::size_t size, SortKeyPrefix& key)
+{
+    constexpr std::size_t kLength = SortKeyPrefix::kLength;
+    // A short text is looked at in a copy in which spaces follow its end; the key
+    // ends after the text whatever they weigh.
+    unsigned char padded[kLength + 1];
+    if (size <= kLength) {
+        std::memcpy(padded, text, size);
+        std::memset(padded + size, ' ', kLength + 1 - size);
+        text = padded;
+    }
+    const std::uint64_t high = EndedAfter(PlainRanks(ranks, text), size);
+    const std::uint64_t low = EndedAfter(PlainRanks(ranks, text + 8), size > 8 ? size - 8 : 0);
+    key = {high, low};
+    return !HasZeroByte(high) && !HasZeroByte(low);
+}
+
+}  // namespace
+
 SortKeyPrefix Collation::KeyPrefix(std::string_view text, int fromRank) const
 {
     const CharacterRanks& ranks = *ranks_;
@@ -224,6 +278,8 @@ SortKeyPrefix Collation::KeyPrefix(std::string_view text, int fromRank) const
     std::uint64_t low = 0;
     int index = 0;
     if (reader.Plain()) {
+        if (SortKeyPrefix key; PlainKey(ranks, bytes + position, size - position, key))
+            return key;
         const std::size_t end = std::min(size, position + SortKeyPrefix::kLength);
         for (; position < end; ++position, ++index) {
             const std::uint8_t rank = fast(position);

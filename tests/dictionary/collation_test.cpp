@@ -145,7 +145,10 @@ TEST_P(CollationKeys, AreTheRanksOfTheTextFromWhereTheyStart)
     ScopedLocale scoped(GetParam());
     const Collation& collation = UserCollation();
     for (const std::string text : {"", "domo ;Haus", "Stra\xC3\x9F" "enbahnhaltestelle ;tramhaltejo", "\xC4\xB3sbaan",
-                                   "chata ;Hütte", "aabenraa", "l\xC2\xB7lum", "a\xF0\x9F\x98\x80" "b"}) {
+                                   "chata ;Hütte", "aabenraa", "l\xC2\xB7lum", "a\xF0\x9F\x98\x80" "b",
+                                   // Where the key's sixteenth character begins a contraction, or ends the text.
+                                   "l", "al", "abcdefghijkmnopl", "abcdefghijkmnopll", "abcdefghijkmnopch",
+                                   "abcdefghijkmnopaa", "abcdefghijkmnopl\xC2\xB7", "abcdefghijkmnop\xC3\xA4"}) {
         std::vector<std::uint8_t> ranks;
         while (ranks.empty() || ranks.back() > SortKeyPrefix::kEndOfText)
             ranks.push_back(collation.RankAt(text, static_cast<int>(ranks.size())));
