@@ -85,11 +85,10 @@ lookup_us=$(awk -F, '/_median"/ {
 [[ -n $lookup_us ]] || { echo "no median in the lookup benchmark's output" >&2; exit 1; }
 
 # --- summary ---------------------------------------------------------------------------
-# The spread of the repetitions, from their own rows: the cv row of the CSV is not
-# the plain fraction it reads as.
-lookup_cv=$(awk -F, '/repeats:[0-9]+"/ { n++; sum += $3; squares += $3 * $3 } END {
-    if (n > 1) { mean = sum / n; printf "%.1f", 100 * sqrt((squares - n * mean * mean) / (n - 1)) / mean } }' \
-  "$tmp/lookup.csv")
+# The spread as the standard deviation over the mean: the CSV's own cv row is not the
+# plain fraction (its value is scaled by the time unit and the repetitions).
+lookup_cv=$(awk -F, '/_mean"/ { mean = $3 } /_stddev"/ { deviation = $3 }
+    END { if (mean > 0) printf "%.1f", 100 * deviation / mean }' "$tmp/lookup.csv")
 awk -v ours="$(median <"$tmp/ours_ms")" -v ours_min="$(minimum <"$tmp/ours_ms")" -v ours_max="$(maximum <"$tmp/ours_ms")" \
   -v inner="$(median <"$tmp/inner_ms")" -v sorted="$(median <"$tmp/sort_ms")" \
   -v sort_min="$(minimum <"$tmp/sort_ms")" -v sort_max="$(maximum <"$tmp/sort_ms")" \

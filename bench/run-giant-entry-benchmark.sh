@@ -70,9 +70,13 @@ measured=(env -u LC_ALL -u LC_COLLATE -u WAYLAND_DISPLAY LANG="$locale_name" DIS
 # --- measurements ----------------------------------------------------------------------
 log "First frame, peak RSS and redraws after $keys keys, $runs rounds after a warm-up round, the cases taking turns"
 out=$tmp/out
+# Each round starts with the other case: memory that a program gave back shortly before
+# is cheaper for the next one to touch on this kind of machine.
+cases=(normal giant)
 for ((round = 0; round <= runs; round++)); do
   line="round $round:"
-  for name in normal giant; do
+  for ((turn = 0; turn < ${#cases[@]}; turn++)); do
+    name=${cases[(turn + round) % ${#cases[@]}]}
     "${measured[@]}" "$bin/darvelio_startup_timing" "$tmp/$name/darvelio" >"$out"
     first_frame=$(field first_frame_ms "$out")
     peak=$(field peak_rss_kib "$out")
@@ -90,7 +94,7 @@ for ((round = 0; round <= runs; round++)); do
 done
 
 # --- summary ---------------------------------------------------------------------------
-for name in normal giant; do
+for name in "${cases[@]}"; do
   printf '%s\n' "$(median <"$tmp/$name.first_frame_ms")" "$(maximum <"$tmp/$name.peak_rss_kib")" \
     "$(median <"$tmp/$name.redraw_median_ms")" "$(maximum <"$tmp/$name.redraw_max_ms")"
 done | awk -v bytes="$giant_bytes" -v runs="$runs" -v keys="$keys" -v loc="$locale_name" '

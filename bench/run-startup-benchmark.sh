@@ -74,10 +74,14 @@ measured=(env -u LC_ALL -u LC_COLLATE -u WAYLAND_DISPLAY LANG="$locale_name" DIS
 
 # --- measurements ----------------------------------------------------------------------
 log "First frame and peak RSS, $runs rounds after a warm-up round, the cases taking turns"
+# Each round starts one case later: memory that a program gave back shortly before is
+# cheaper for the next one to touch on this kind of machine, so no case may always
+# follow the same one.
 out=$tmp/out
 for ((round = 0; round <= runs; round++)); do
   line="round $round:"
-  for name in "${cases[@]}"; do
+  for ((turn = 0; turn < ${#cases[@]}; turn++)); do
+    name=${cases[(turn + round) % ${#cases[@]}]}
     "${measured[@]}" "$bin/darvelio_startup_timing" "${program[$name]}" >"$out"
     line+=$(printf '  %s %6.1f ms %5.1f MiB' "$name" "$(field first_frame_ms "$out")" \
       "$(awk -v k="$(field peak_rss_kib "$out")" 'BEGIN { printf "%.1f", k / 1024 }')")
