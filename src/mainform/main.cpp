@@ -17,6 +17,7 @@
 #include "mainform/tray_presence.h"
 #include "view/command_line.h"
 #include "view/program_texts.h"
+#include "view/thread_priority.h"
 
 namespace {
 
@@ -49,7 +50,10 @@ int main(int argc, char* argv[])
     // Fontconfig reads its configuration and font caches on first use: on this thread
     // that would be when the window's first control asks for a font. Read beside the
     // platform's start instead; Qt then finds them read.
-    const std::jthread fontConfiguration([] { FcInit(); });
+    const std::jthread fontConfiguration([] {
+        darvelio::RunThisThreadInBackground();
+        FcInit();
+    });
     const std::string executable = darvelio::RunningExecutablePath();
     auto lists = std::make_shared<darvelio::BackgroundListLoad>(darvelio::ProgramDirectory(executable));
 
