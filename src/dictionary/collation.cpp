@@ -216,9 +216,12 @@ std::uint64_t PlainRanks(const CharacterRanks& ranks, const unsigned char* text)
     return word;
 }
 
-bool HasZeroByte(std::uint64_t word)
+// The number of bytes before the first zero byte of a key word, 8 where there is none.
+int BytesBeforeZero(std::uint64_t word)
 {
-    return ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
+    constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Fu;
+    const std::uint64_t zeros = ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+    return std::countl_zero(zeros) / 8;
 }
 
 // The first ranked bytes of a key word, the end of the text after them.
@@ -230,10 +233,11 @@ std::uint64_t EndedAfter(std::uint64_t word, std::size_t ranked)
     return (word & kept) | (0x0101010101010101u * SortKeyPrefix::kEndOfText & ~kept);
 }
 
-// The key of a text whose first kLength characters (all, if it has fewer) each have
-// their rank in their one byte, as most text has; false for another text. The bytes
-// are looked up side by side, without a branch on what they are.
-bool PlainKey(const CharacterRanks& ranks, const unsigned char* text, std::size_t size, SortKeyPrefix& key)
+// The key of a text's first kLength characters as far as each is a character of one
+// rank in its one byte, as most text is, and how far that is: kLength where the key is
+// whole (the end of a shorter text included). The bytes are looked up side by side,
+// without a branch on what they are.
+int PlainKey(const CharacterRanks& ranks, const unsigned char* text, std::size_t size, SortKeyPrefix& key)
 {
     constexpr std::size_t kLength = SortKeyPrefix::kLength;
     // A short text is looked at in a copy in which spaces follow its end; the key
@@ -244,10 +248,10 @@ bool PlainKey(const CharacterRanks& ranks, const unsigned char* text, std::size_
         std::memset(padded + size, ' ', kLength + 1 - size);
         text = padded;
     }
-    const std::uint64_t high = EndedAfter(PlainRanks(ranks, text), size);
-    const std::uint64_t low = EndedAfter(PlainRanks(ranks, text + 8), size > 8 ? size - 8 : 0);
-    key = {high, low};
-    return !HasZeroByte(high) && !HasZeroByte(low);
+    key.high = EndedAfter(PlainRanks(ranks, text), size);
+    key.low = EndedAfter(PlainRanks(ranks, text + 8), size > 8 ? size - 8 : 0);
+    const int ranked = BytesBeforeZero(key.high);
+    return ranked < 8 ? ranked : 8 + BytesBeforeZero(key.low);
 }
 
 }  // namespace
@@ -271,26 +275,22 @@ SortKeyPrefix Collation::KeyPrefix(std::string_view text, int fromRank) const
     RankReader reader(ranks, text, position);
     for (; fromRank > 0; --fromRank)
         reader.Next();
-    position = reader.Position();
     // The ranks of the plain characters at the start, one byte each; the rest one
     // character after the other.
     std::uint64_t high = 0;
     std::uint64_t low = 0;
     int index = 0;
     if (reader.Plain()) {
-        if (SortKeyPrefix key; PlainKey(ranks, bytes + position, size - position, key))
-            return key;
-        const std::size_t end = std::min(size, position + SortKeyPrefix::kLength);
-        for (; position < end; ++position, ++index) {
-            const std::uint8_t rank = fast(position);
-            if (rank == 0)
-                break;
-            if (index < 8)
-                high = high << 8 | rank;
-            else
-                low = low << 8 | rank;
-        }
-        reader = RankReader(ranks, text, position);
+        position = reader.Position();
+        SortKeyPrefix plain;
+        index = PlainKey(ranks, bytes + position, size - position, plain);
+        if (index == SortKeyPrefix::kLength)
+            return plain;
+        if (index > 0)
+            high = index >= 8 ? plain.high : plain.high >> (64 - 8 * index);
+        if (index > 8)
+            low = plain.low >> (64 - 8 * (index - 8));
+        reader = RankReader(ranks, text, position + static_cast<std::size_t>(index));
     }
     std::uint8_t fill = SortKeyPrefix::kEndOfText;
     for (; index < SortKeyPrefix::kLength; ++index) {
