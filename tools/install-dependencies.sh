@@ -21,7 +21,7 @@ test_packages=(
   # install tree and Debian package
   desktop-file-utils appstream lintian python3-debian libxml2-utils dpkg-dev file groff-base
   # benchmarks and the bad-file cases
-  locales wngerman wesperanto time valgrind
+  locales wngerman wesperanto time valgrind libxdamage-dev libxext-dev
 )
 
 case ${1:-} in
