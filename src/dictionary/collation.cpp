@@ -71,6 +71,30 @@ int Collation::Compare(std::string_view a, std::string_view b) const
 
 namespace {
 
+// The ranks of eight bytes as a key word, for bytes that are characters of one rank
+// each (the byte after them is read as the last one's follower); a zero byte for a
+// character that weighs otherwise.
+std::uint64_t PlainRanks(const CharacterRanks& ranks, const unsigned char* text)
+{
+    std::uint64_t word = 0;
+    for (int index = 0; index < 8; ++index) {
+        const unsigned char byte = text[index];
+        // A byte has a plain rank or a starting one, not both.
+        const std::uint8_t starting =
+            ranks.startingRank[byte] & -static_cast<std::uint8_t>(ranks.safeFollower[text[index + 1]]);
+        word = word << 8 | (ranks.plainRank[byte] | starting);
+    }
+    return word;
+}
+
+// The number of bytes before the first zero byte of a key word, 8 where there is none.
+int BytesBeforeZero(std::uint64_t word)
+{
+    constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Fu;
+    const std::uint64_t zeros = ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+    return std::countl_zero(zeros) / 8;
+}
+
 // The ranks of a text's characters one after the other: kEndOfText after the last,
 // kUnknownCharacter for a character whose rank can't decide (unranked, or beginning
 // a contraction before an unranked character), which ends what the ranks can tell.
@@ -175,7 +199,16 @@ int Collation::Order(std::string_view a, std::string_view b) const
     }
     while (differs < shorter && a[differs] == b[differs])
         ++differs;
+    // The plain characters of that common start, eight at a time where the byte after
+    // the eight is common too, so that each follower is the same in both texts.
+    const auto* bytesA = reinterpret_cast<const unsigned char*>(a.data());
     std::size_t same = 0;
+    while (same + 8 < differs) {
+        const int plain = BytesBeforeZero(PlainRanks(ranks, bytesA + same));
+        same += static_cast<std::size_t>(plain);
+        if (plain < 8)
+            break;
+    }
     while (same < differs) {
         const auto byte = static_cast<unsigned char>(a[same]);
         if (ranks.plainRank[byte] == 0 &&
@@ -199,30 +232,6 @@ int Collation::Order(std::string_view a, std::string_view b) const
 }
 
 namespace {
-
-// The ranks of eight bytes as a key word, for bytes that are characters of one rank
-// each (the byte after them is read as the last one's follower); a zero byte for a
-// character that weighs otherwise.
-std::uint64_t PlainRanks(const CharacterRanks& ranks, const unsigned char* text)
-{
-    std::uint64_t word = 0;
-    for (int index = 0; index < 8; ++index) {
-        const unsigned char byte = text[index];
-        // A byte has a plain rank or a starting one, not both.
-        const std::uint8_t starting =
-            ranks.startingRank[byte] & -static_cast<std::uint8_t>(ranks.safeFollower[text[index + 1]]);
-        word = word << 8 | (ranks.plainRank[byte] | starting);
-    }
-    return word;
-}
-
-// The number of bytes before the first zero byte of a key word, 8 where there is none.
-int BytesBeforeZero(std::uint64_t word)
-{
-    constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Fu;
-    const std::uint64_t zeros = ~(((word & kLowBits) + kLowBits) | word | kLowBits);
-    return std::countl_zero(zeros) / 8;
-}
 
 // The first ranked bytes of a key word, the end of the text after them.
 std::uint64_t EndedAfter(std::uint64_t word, std::size_t ranked)

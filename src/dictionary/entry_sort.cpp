@@ -267,9 +267,9 @@ void EntrySorter::AddChain(TextChain& chain)
 {
     for (const TextBlock& block : chain.Blocks()) {
         for (std::size_t offset = 0; offset < block.used;) {
-            const std::string_view line = EndedLineIn(block, offset);
-            Deal(top_, line, 0);
-            offset += line.size() + 1;
+            const StoredLine line = LineIn(block, offset);
+            Deal(top_, line.text, 0);
+            offset = line.next;
         }
         store_.GiveBack(block);
     }

@@ -58,7 +58,7 @@ protected:
 class ListTextBuilder final : public LineSink {
 public:
     explicit ListTextBuilder(TextStore& store, const Collation* collation = nullptr)
-        : chain_(store, TextChain::Form::EndedByLineFeed), collation_(collation)
+        : chain_(store), collation_(collation)
     {
     }
 
@@ -86,7 +86,7 @@ public:
 
     // Deals a line.
     void Add(std::string_view line);
-    // Deals the lines of a list's text ('\n'-ended), giving its blocks back; the chain
+    // Deals the lines of a list's text, giving its blocks back; the chain
     // is empty afterwards.
     void AddChain(TextChain& chain);
     // Sorts what was dealt into out.

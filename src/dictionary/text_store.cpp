@@ -107,12 +107,9 @@ void TextStore::ReleaseFreeBlocks()
 TextChain::Place TextChain::AppendToNewBlock(std::string_view line)
 {
     if (line.size() > kLongest) {
-        const bool ended = form_ == Form::EndedByLineFeed;
-        TextBlock own = store_->TakeOwnBlock(line.size() + ended);
+        TextBlock own = store_->TakeOwnBlock(line.size());
         std::memcpy(own.data, line.data(), line.size());
-        if (ended)
-            own.data[line.size()] = '\n';
-        own.used = line.size() + ended;
+        own.used = line.size();
         blocks_.push_back(own);
         return {static_cast<std::uint32_t>(blocks_.size() - 1), 0};
     }

@@ -9,12 +9,11 @@
 
 namespace darvelio {
 
-// A piece of a word list's text: whole lines one after the other, in one of two
-// forms. A list's own text has each line followed by '\n', which no line holds, so
-// that the lines of a stretch can be found with one scan. The sorter's chains have
-// each line after its length (one byte below 0x80; below 0x8000 two bytes, the first
-// with its top bit set), which its passes read without a scan. No line is split
-// between blocks; a line too long for a block has a block of its own.
+// A piece of a word list's text: whole lines one after the other, each after its
+// length (one byte below 0x80; below 0x8000 two bytes, the first with its top bit
+// set), so that the lines of a stretch are walked from one to the next without a
+// scan for their ends. No line is split between blocks; a line too long for a block
+// has a block of its own, which holds its bytes alone.
 struct TextBlock {
     char* data = nullptr;
     std::size_t used = 0;  // bytes
@@ -25,17 +24,6 @@ struct TextBlock {
 constexpr std::size_t LengthBytes(std::size_t length)
 {
     return length < 0x80 ? 1 : 2;
-}
-
-// The line that starts at offset in a block of '\n'-ended lines.
-inline std::string_view EndedLineIn(const TextBlock& block, std::size_t offset)
-{
-    // A block of its own ends with its line's '\n': no scan over megabytes for it.
-    if (block.own)
-        return std::string_view(block.data, block.used - 1);
-    const char* start = block.data + offset;
-    const auto* end = static_cast<const char*>(std::memchr(start, '\n', block.used - offset));
-    return std::string_view(start, static_cast<std::size_t>(end - start));
 }
 
 // The line whose length stands at offset in a block of such lines, and where the next
@@ -91,9 +79,7 @@ private:
 // Lines written one after the other into blocks of a store.
 class TextChain {
 public:
-    enum class Form { LengthFirst, EndedByLineFeed };
-
-    explicit TextChain(TextStore& store, Form form = Form::LengthFirst) : store_(&store), form_(form) {}
+    explicit TextChain(TextStore& store) : store_(&store) {}
 
     // Where the next line goes: block index and offset in it.
     struct Place {
@@ -105,24 +91,19 @@ public:
     Place Append(std::string_view line)
     {
         const std::size_t length = line.size();
-        const std::size_t bytes = (form_ == Form::LengthFirst ? LengthBytes(length) : 1) + length;
+        const std::size_t bytes = LengthBytes(length) + length;
         if (blocks_.empty() || blocks_.back().used + bytes > TextStore::kBlockSize || length > kLongest)
             return AppendToNewBlock(line);
         TextBlock& block = blocks_.back();
         const Place place{static_cast<std::uint32_t>(blocks_.size() - 1), static_cast<std::uint32_t>(block.used)};
         char* out = block.data + block.used;
-        if (form_ == Form::EndedByLineFeed) {
-            std::memcpy(out, line.data(), length);
-            out[length] = '\n';
+        if (length < 0x80) {
+            *out++ = static_cast<char>(length);
         } else {
-            if (length < 0x80) {
-                *out++ = static_cast<char>(length);
-            } else {
-                *out++ = static_cast<char>(0x80 | length >> 8);
-                *out++ = static_cast<char>(length & 0xFF);
-            }
-            std::memcpy(out, line.data(), length);
+            *out++ = static_cast<char>(0x80 | length >> 8);
+            *out++ = static_cast<char>(length & 0xFF);
         }
+        std::memcpy(out, line.data(), length);
         block.used += bytes;
         return place;
     }
@@ -140,7 +121,6 @@ private:
     Place AppendToNewBlock(std::string_view line);
 
     TextStore* store_;
-    Form form_;
     std::vector<TextBlock> blocks_;
 };
 

@@ -121,12 +121,12 @@ private:
     TextChain::Place PlaceOf(std::int32_t index) const;
     std::string_view LineAt(const TextChain::Place& place) const
     {
-        return EndedLineIn(text_.blocks[place.block], place.offset);
+        return LineIn(text_.blocks[place.block], place.offset).text;
     }
     // The place after the line at place, which is text.
     TextChain::Place After(const TextChain::Place& place, std::string_view text) const
     {
-        const std::size_t next = place.offset + text.size() + 1;
+        const std::size_t next = place.offset + LengthBytes(text.size()) + text.size();
         if (next < text_.blocks[place.block].used)
             return {place.block, static_cast<std::uint32_t>(next)};
         return {place.block + 1, 0};

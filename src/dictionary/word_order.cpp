@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <vector>
 
 #include "dictionary/dictionary_error.h"
@@ -71,31 +68,6 @@ void WordList::Sort()
     collation_ = std::move(collation);
     sorted_ = true;
 }
-
-namespace {
-
-// Calls found(position) for each '\n' in data[from, to), while found < wanted.
-template <typename Found>
-void ForEachLineFeed(const char* data, std::size_t from, std::size_t to, const std::int32_t& found,
-                     std::int32_t wanted, Found take)
-{
-    std::size_t position = from;
-#if defined(__SSE2__)
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    for (; position + 16 <= to && found < wanted; position += 16) {
-        auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + position)), lineFeed)));
-        for (; mask != 0 && found < wanted; mask &= mask - 1)
-            take(position + static_cast<std::size_t>(std::countr_zero(mask)));
-    }
-#endif
-    for (; position < to && found < wanted; ++position) {
-        if (data[position] == '\n')
-            take(position);
-    }
-}
-
-}  // namespace
 
 FoundPosition WordList::Find(std::string_view word) const
 {
@@ -309,40 +281,34 @@ void WordList::Search::Finish()
     TextChain::Place place = text.groups.front().Place();
     if (groupsBefore_ > 0) {
         // In the group before: its first entry sorts before the word; the others are
-        // bisected. Their line ends are found by scanning the group's bytes as far as
-        // the bisection needs, many at a time, so that its cache lines load side by
-        // side rather than each after the line before.
+        // bisected. Their places are found by stepping from each line to the next as
+        // far as the bisection needs.
         const auto group = static_cast<std::int32_t>(groupsBefore_ - 1);
         const std::int32_t first = group * ListText::kGroupSize;
         const std::int32_t size = std::min(count - first, ListText::kGroupSize);
-        std::string_view lines[ListText::kGroupSize];
-        TextChain::Place starts[ListText::kGroupSize + 1];
-        starts[0] = text.groups[groupsBefore_ - 1].Place();
-        std::int32_t found = 0;
-        std::uint32_t block = starts[0].block;
-        std::size_t start = starts[0].offset;
-        const auto scanTo = [&](std::int32_t wanted) {
-            while (found < wanted) {
-                const TextBlock& bytes = text.blocks[block];
-                ForEachLineFeed(bytes.data, start, bytes.used, found, wanted, [&](std::size_t end) {
-                    lines[found] = std::string_view(bytes.data + start, end - start);
-                    start = end + 1;
-                    ++found;
-                    starts[found] = start < bytes.used ? TextChain::Place{block, static_cast<std::uint32_t>(start)}
-                                                       : TextChain::Place{block + 1, 0};
-                });
-                if (found < wanted) {
-                    ++block;
-                    start = 0;
-                }
+        // Filled only as far as the steps get, so left uninitialised rather than
+        // cleared at every lookup.
+        struct Start {
+            std::uint32_t block;
+            std::uint32_t offset;
+        };
+        Start starts[ListText::kGroupSize + 1];
+        const TextChain::Place groupStart = text.groups[groupsBefore_ - 1].Place();
+        starts[0] = {groupStart.block, groupStart.offset};
+        std::int32_t found = 0;  // the places of lines 0 .. found are known
+        const auto lineAt = [&](std::int32_t line) { return list_.LineAt({starts[line].block, starts[line].offset}); };
+        const auto stepTo = [&](std::int32_t wanted) {
+            for (; found < wanted; ++found) {
+                const TextChain::Place next = list_.After({starts[found].block, starts[found].offset}, lineAt(found));
+                starts[found + 1] = {next.block, next.offset};
             }
         };
         std::int32_t before = 1;
         int orderAtBefore = 2;  // Order of the entry at before and the word, where known
         for (std::int32_t after = size; before < after;) {
             const std::int32_t middle = before + (after - before) / 2;
-            scanTo(middle + 1);
-            const int order = collation.Order(lines[middle], word_);
+            stepTo(middle);
+            const int order = collation.Order(lineAt(middle), word_);
             if (order < 0) {
                 before = middle + 1;
             } else {
@@ -350,9 +316,9 @@ void WordList::Search::Finish()
                 orderAtBefore = order;
             }
         }
-        scanTo(before);
+        stepTo(before);
         lower = first + before;
-        place = starts[before];
+        place = {starts[before].block, starts[before].offset};
         if (orderAtBefore > 0 && before < size) {
             result_.position = lower;  // no entry equals the word
             return;
