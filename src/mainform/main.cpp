@@ -9,6 +9,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "dictionary/program_directory.h"
+#include "mainform/after_first_frame.h"
 #include "mainform/display_connection.h"
 #include "mainform/error_box.h"
 #include "mainform/star_icon.h"
@@ -70,8 +71,24 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
 
     darvelio::ErrorBox errorBox(darvelio::ApplicationTitle(executable));
-    darvelio::TrayPresence trayPresence;
-    const auto form = darvelio::StartMainWindow({arguments, trayPresence.Present(), std::move(lists)}, errorBox);
-    QObject::connect(&trayPresence, &darvelio::TrayPresence::changed, &form->Tray(), &darvelio::TrayIcon::SetTrayPresent);
+    // Only a start in the tray needs to know beforehand whether there is a tray. A
+    // window that starts shown is drawn first; the tray is looked for after, and the
+    // icon enters it then.
+    std::unique_ptr<darvelio::TrayPresence> trayPresence;
+    if (darvelio::AsksToStartInTray(arguments))
+        trayPresence = std::make_unique<darvelio::TrayPresence>();
+    const auto form =
+        darvelio::StartMainWindow({arguments, trayPresence && trayPresence->Present(), std::move(lists)}, errorBox);
+    const auto followTray = [&trayPresence, &tray = form->Tray()] {
+        if (!trayPresence)
+            trayPresence = std::make_unique<darvelio::TrayPresence>();
+        tray.SetTrayPresent(trayPresence->Present());
+        QObject::connect(trayPresence.get(), &darvelio::TrayPresence::changed, &tray,
+                         &darvelio::TrayIcon::SetTrayPresent);
+    };
+    if (form->isVisible())
+        darvelio::RunAfterFirstFrame(*form, followTray);
+    else
+        followTray();
     return application.exec();
 }
