@@ -89,7 +89,6 @@ TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> l
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     HoldSize(*this, {kWindowWidth, kWindowHeight});
-    setWindowIcon(StarIcon());
     PrepareRowList(*ui_->GridEspa);
     PrepareRowList(*ui_->GridDeut);
     // The panels keep the lists from the mouse without greying them.
