@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QImageReader>
 
 #include <clocale>
 #include <cstdio>
@@ -62,6 +63,13 @@ int main(int argc, char* argv[])
     darvelio::WatchDisplayConnection(programName.c_str());
     QApplication application(argc, argv);
     darvelio::EndDisplayWatch();
+    // Image format plugins are loaded when the first image is read, every one of them
+    // to be asked whether it reads the image's format: in the window's first paint,
+    // for the style's first pixmap. Load them beside the window's construction.
+    const std::jthread imageFormats([] {
+        darvelio::RunThisThreadInBackground();
+        QImageReader::supportedImageFormats();
+    });
     application.setWindowIcon(darvelio::StarIcon());
     // The window is shown by start-up, or by the tray; it never quits the program by hiding.
     application.setQuitOnLastWindowClosed(false);
