@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -18,15 +19,17 @@ class FirstFrameWatch : public QObject {
 public:
     FirstFrameWatch(QWidget& window, std::function<void()> work) : QObject(&window), work_(std::move(work))
     {
-        window.installEventFilter(this);
+        // The native window: drawing the widget into an image is no frame.
+        if (QWindow* handle = window.windowHandle())
+            handle->installEventFilter(this);
         QTimer::singleShot(kLatestMilliseconds, this, &FirstFrameWatch::Run);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The window's paint comes first of its frame; the frame is drawn and flushed
+        // A widget's window paints and flushes its frame while it handles the expose,
         // before the event loop takes the next queued call.
-        if (event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, &FirstFrameWatch::Run);
         }

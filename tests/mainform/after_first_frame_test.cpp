@@ -36,17 +36,19 @@ void AfterFirstFrameTest::runsOnceTheWholeFirstFrameIsDrawn()
     child->setGeometry(10, 10, 50, 50);
     int runs = 0;
     int childPaintsAtRun = -1;
+    window.show();
     darvelio::RunAfterFirstFrame(window, [&] {
         ++runs;
         childPaintsAtRun = child->paints;
     });
+    // Drawn into an image, the window shows nothing on the display.
+    window.grab();
     QCoreApplication::processEvents();
     QCOMPARE(runs, 0);
 
-    window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(runs, 1);
-    QCOMPARE(childPaintsAtRun, 1);
+    QCOMPARE(childPaintsAtRun, 2);
 
     window.repaint();
     window.hide();
@@ -57,7 +59,9 @@ void AfterFirstFrameTest::runsOnceTheWholeFirstFrameIsDrawn()
 
 void AfterFirstFrameTest::runsForAWindowThatIsNeverDrawn()
 {
+    // A native window that is never shown is never exposed.
     QWidget window;
+    window.winId();
     int runs = 0;
     darvelio::RunAfterFirstFrame(window, [&] { ++runs; });
     QCoreApplication::processEvents();
