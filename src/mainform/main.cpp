@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QImageReader>
 
 #include <clocale>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "dictionary/program_directory.h"
+#include "mainform/after_first_frame.h"
 #include "mainform/display_connection.h"
 #include "mainform/error_box.h"
 #include "mainform/star_icon.h"
@@ -61,6 +63,13 @@ int main(int argc, char* argv[])
     darvelio::WatchDisplayConnection(programName.c_str());
     QApplication application(argc, argv);
     darvelio::EndDisplayWatch();
+    // Image format plugins are loaded when the first image is read, every one of them
+    // to be asked whether it reads the image's format: in the window's first paint,
+    // for the style's first pixmap. Load them beside the window's construction.
+    const std::jthread imageFormats([] {
+        darvelio::RunThisThreadInBackground();
+        QImageReader::supportedImageFormats();
+    });
     application.setWindowIcon(darvelio::StarIcon());
     // The window is shown by start-up, or by the tray; it never quits the program by hiding.
     application.setQuitOnLastWindowClosed(false);
@@ -70,8 +79,24 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
 
     darvelio::ErrorBox errorBox(darvelio::ApplicationTitle(executable));
-    darvelio::TrayPresence trayPresence;
-    const auto form = darvelio::StartMainWindow({arguments, trayPresence.Present(), std::move(lists)}, errorBox);
-    QObject::connect(&trayPresence, &darvelio::TrayPresence::changed, &form->Tray(), &darvelio::TrayIcon::SetTrayPresent);
+    // Only a start in the tray needs to know beforehand whether there is a tray. A
+    // window that starts shown is drawn first; the tray is looked for after, and the
+    // icon enters it then.
+    std::unique_ptr<darvelio::TrayPresence> trayPresence;
+    if (darvelio::AsksToStartInTray(arguments))
+        trayPresence = std::make_unique<darvelio::TrayPresence>();
+    const auto form =
+        darvelio::StartMainWindow({arguments, trayPresence && trayPresence->Present(), std::move(lists)}, errorBox);
+    const auto followTray = [&trayPresence, &tray = form->Tray()] {
+        if (!trayPresence)
+            trayPresence = std::make_unique<darvelio::TrayPresence>();
+        tray.SetTrayPresent(trayPresence->Present());
+        QObject::connect(trayPresence.get(), &darvelio::TrayPresence::changed, &tray,
+                         &darvelio::TrayIcon::SetTrayPresent);
+    };
+    if (form->isVisible())
+        darvelio::RunAfterFirstFrame(*form, followTray);
+    else
+        followTray();
     return application.exec();
 }

@@ -34,7 +34,7 @@ QPolygonF StarCorners(double side)
 QImage StarImage(int size)
 {
     const QColor green(0, 255, 0);
-    QImage image(size, size, QImage::Format_ARGB32);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

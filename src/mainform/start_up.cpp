@@ -2,16 +2,31 @@
 #include "mainform/start_up.h"
 
 #include "mainform/tray_icon.h"
+#include "view/command_line.h"
 #include "view/window_rules.h"
 
 namespace darvelio {
 
+namespace {
+
+std::vector<std::string> StdArguments(const QStringList& arguments)
+{
+    std::vector<std::string> converted;
+    for (const QString& argument : arguments)
+        converted.push_back(argument.toStdString());
+    return converted;
+}
+
+}  // namespace
+
+bool AsksToStartInTray(const QStringList& arguments)
+{
+    return HasHideOption(StdArguments(arguments));
+}
+
 std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBox& errorBox)
 {
-    std::vector<std::string> arguments;
-    for (const QString& argument : options.arguments)
-        arguments.push_back(argument.toStdString());
-    const bool startHidden = StartsHidden(arguments, options.trayAvailable);
+    const bool startHidden = StartsHidden(StdArguments(options.arguments), options.trayAvailable);
 
     auto form = std::make_unique<TFmainform>(options.trayAvailable, options.lists, errorBox);
     form->Guarded([&] { form->FormCreate(); });

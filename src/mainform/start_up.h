@@ -16,6 +16,9 @@ struct StartOptions {
     std::shared_ptr<BackgroundListLoad> lists;  // started as early as possible
 };
 
+// Whether the arguments hold the option to start in the tray (which needs a tray).
+bool AsksToStartInTray(const QStringList& arguments);
+
 // Creates the main window and prepares it as the program starts, in this order: the
 // window with its tray icon and running search timer, the word lists taken (an error
 // shown in the error box), the tray menu set for a hidden start, the start-up fonts

@@ -89,7 +89,8 @@ TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> l
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     HoldSize(*this, {kWindowWidth, kWindowHeight});
-    setWindowIcon(StarIcon());
+    // The window's icon is the application's, the star: a copy of its own would be
+    // handed to the display a second time when the window is created.
     PrepareRowList(*ui_->GridEspa);
     PrepareRowList(*ui_->GridDeut);
     // The panels keep the lists from the mouse without greying them.

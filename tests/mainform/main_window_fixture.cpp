@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "mainform/star_icon.h"
+
 namespace darvelio::testing {
 
 const char* const kEsperantoFile =
@@ -87,6 +89,8 @@ MainWindowFixture::MainWindowFixture(const std::function<void(const TempDirector
     : errorBox_("darvelio", [this] { abortChosen_ = true; })
 {
     placeFiles(directory_);
+    // The program's icon, which main() gives the application and its windows show.
+    QApplication::setWindowIcon(StarIcon());
     form_ = StartMainWindow(
         {arguments, trayAvailable, std::make_shared<BackgroundListLoad>(directory_.DirectoryWithDelimiter())}, errorBox_);
     const QObject& form = *form_;
