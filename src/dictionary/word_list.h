@@ -85,7 +85,7 @@ public:
         FoundPosition Result() const { return result_; }
 
     private:
-        enum StepName { kSixtyFourths, kEighths, kGroups, kText, kFinish, kDone };
+        enum StepName { kSixtyFourths, kEighths, kGroups, kFinish, kDone };
 
         // 1 where the fence shows that its group's first entry sorts before the word,
         // 0 where it shows that it doesn't, -1 where only the entry's text can tell.

@@ -79,8 +79,8 @@ FoundPosition WordList::Find(std::string_view word) const
 
 // The steps: (1) every 64th group's fence, then the cache line of every 8th among
 // those 64 is asked for; (2) those 8, then the line of the 8 groups among them; (3)
-// those, then the descriptor of the block that the group's text begins in; (4) the
-// first lines of that text are asked for; (5) the group's lines, and the position.
+// those, then the first lines of the group's text are asked for; (4) the group's
+// lines, and the position.
 // A group is before the word when its first entry sorts before it: by the fences
 // where they decide (where they differ at a byte that both have ranked), by the text
 // where they don't.
@@ -232,20 +232,15 @@ bool WordList::Search::Step()
             groupsBefore_ = low;
             checkLast_ = lastBefore == -1;
             checkNext_ = nextBefore == -1;
-            if (checkNext_)
-                __builtin_prefetch(text.blocks.data() + text.groups[low].Place().block);
         } else {
             groupsBefore_ = lastBefore == 1 && nextBefore == 0 ? low : EightBefore(first, end, 1, fenceOf);
         }
-        __builtin_prefetch(text.blocks.data() + text.groups[groupsBefore_ - 1].Place().block);
-        step_ = kText;
-        return true;
-    }
-    case kText: {
+        // The text the last step reads. The blocks' descriptors are few enough to be
+        // at hand, so the text is asked for now rather than one step later.
         const TextChain::Place place = text.groups[groupsBefore_ - 1].Place();
         const TextBlock& block = text.blocks[place.block];
-        const std::size_t end = std::min(block.used, place.offset + std::size_t{640});
-        for (std::size_t offset = place.offset; offset < end; offset += 64)
+        const std::size_t textEnd = std::min(block.used, place.offset + std::size_t{640});
+        for (std::size_t offset = place.offset; offset < textEnd; offset += 64)
             __builtin_prefetch(block.data + offset);
         if (checkNext_) {
             const TextChain::Place next = text.groups[groupsBefore_].Place();
