@@ -81,10 +81,11 @@ class TextChain {
 public:
     explicit TextChain(TextStore& store) : store_(&store) {}
 
-    // Where the next line goes: block index and offset in it.
+    // Where a line stands: block index and offset in it. Without initialisers, so that
+    // a lookup's array of places costs nothing until it is filled.
     struct Place {
-        std::uint32_t block = 0;
-        std::uint32_t offset = 0;
+        std::uint32_t block;
+        std::uint32_t offset;
     };
 
     // Appends line; gives its place.

@@ -197,7 +197,7 @@ private:
 
     const WordList* list_ = nullptr;
     difference_type index_ = 0;
-    TextChain::Place place_;
+    TextChain::Place place_{};
 };
 
 inline WordList::Iterator WordList::begin() const { return Iterator(this, 0); }

@@ -281,29 +281,20 @@ void WordList::Search::Finish()
         const auto group = static_cast<std::int32_t>(groupsBefore_ - 1);
         const std::int32_t first = group * ListText::kGroupSize;
         const std::int32_t size = std::min(count - first, ListText::kGroupSize);
-        // Filled only as far as the steps get, so left uninitialised rather than
-        // cleared at every lookup.
-        struct Start {
-            std::uint32_t block;
-            std::uint32_t offset;
-        };
-        Start starts[ListText::kGroupSize + 1];
-        const TextChain::Place groupStart = text.groups[groupsBefore_ - 1].Place();
-        starts[0] = {groupStart.block, groupStart.offset};
+        // Filled only as far as the steps get.
+        TextChain::Place starts[ListText::kGroupSize + 1];
+        starts[0] = text.groups[groupsBefore_ - 1].Place();
         std::int32_t found = 0;  // the places of lines 0 .. found are known
-        const auto lineAt = [&](std::int32_t line) { return list_.LineAt({starts[line].block, starts[line].offset}); };
         const auto stepTo = [&](std::int32_t wanted) {
-            for (; found < wanted; ++found) {
-                const TextChain::Place next = list_.After({starts[found].block, starts[found].offset}, lineAt(found));
-                starts[found + 1] = {next.block, next.offset};
-            }
+            for (; found < wanted; ++found)
+                starts[found + 1] = list_.After(starts[found], list_.LineAt(starts[found]));
         };
         std::int32_t before = 1;
         int orderAtBefore = 2;  // Order of the entry at before and the word, where known
         for (std::int32_t after = size; before < after;) {
             const std::int32_t middle = before + (after - before) / 2;
             stepTo(middle);
-            const int order = collation.Order(lineAt(middle), word_);
+            const int order = collation.Order(list_.LineAt(starts[middle]), word_);
             if (order < 0) {
                 before = middle + 1;
             } else {
@@ -313,7 +304,7 @@ void WordList::Search::Finish()
         }
         stepTo(before);
         lower = first + before;
-        place = {starts[before].block, starts[before].offset};
+        place = starts[before];
         if (orderAtBefore > 0 && before < size) {
             result_.position = lower;  // no entry equals the word
             return;

@@ -10,12 +10,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include "dictionary/program_directory.h"
-#include "mainform/after_first_frame.h"
 #include "mainform/display_connection.h"
 #include "mainform/error_box.h"
 #include "mainform/star_icon.h"
 #include "mainform/start_up.h"
-#include "mainform/tray_icon.h"
 #include "mainform/tray_presence.h"
 #include "view/command_line.h"
 #include "view/program_texts.h"
@@ -87,16 +85,6 @@ int main(int argc, char* argv[])
         trayPresence = std::make_unique<darvelio::TrayPresence>();
     const auto form =
         darvelio::StartMainWindow({arguments, trayPresence && trayPresence->Present(), std::move(lists)}, errorBox);
-    const auto followTray = [&trayPresence, &tray = form->Tray()] {
-        if (!trayPresence)
-            trayPresence = std::make_unique<darvelio::TrayPresence>();
-        tray.SetTrayPresent(trayPresence->Present());
-        QObject::connect(trayPresence.get(), &darvelio::TrayPresence::changed, &tray,
-                         &darvelio::TrayIcon::SetTrayPresent);
-    };
-    if (form->isVisible())
-        darvelio::RunAfterFirstFrame(*form, followTray);
-    else
-        followTray();
+    darvelio::FollowTrayPresence(*form, trayPresence);
     return application.exec();
 }

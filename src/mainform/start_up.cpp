@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainform/start_up.h"
 
+#include "mainform/after_first_frame.h"
 #include "mainform/tray_icon.h"
 #include "view/command_line.h"
 #include "view/window_rules.h"
@@ -36,6 +37,20 @@ std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBo
     if (!startHidden)
         form->show();
     return form;
+}
+
+void FollowTrayPresence(TFmainform& form, std::unique_ptr<TrayPresence>& presence)
+{
+    const auto follow = [&presence, &tray = form.Tray()] {
+        if (!presence)
+            presence = std::make_unique<TrayPresence>();
+        tray.SetTrayPresent(presence->Present());
+        QObject::connect(presence.get(), &TrayPresence::changed, &tray, &TrayIcon::SetTrayPresent);
+    };
+    if (form.isVisible())
+        RunAfterFirstFrame(form, follow);
+    else
+        follow();
 }
 
 }  // namespace darvelio

@@ -7,6 +7,7 @@
 
 #include "mainform/error_box.h"
 #include "mainform/tfmainform.h"
+#include "mainform/tray_presence.h"
 
 namespace darvelio {
 
@@ -24,5 +25,10 @@ bool AsksToStartInTray(const QStringList& arguments);
 // shown in the error box), the tray menu set for a hidden start, the start-up fonts
 // and row heights, and the window shown unless it starts in the tray.
 std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBox& errorBox);
+
+// Lets the window's tray icon follow presence, which is made here where there is none
+// yet (a start that did not ask for the tray). A window that is shown has its first
+// frame drawn before the tray is looked for.
+void FollowTrayPresence(TFmainform& form, std::unique_ptr<TrayPresence>& presence);
 
 }  // namespace darvelio
