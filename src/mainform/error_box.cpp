@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "mainform/star_icon.h"
 #include "view/program_texts.h"
 
 namespace darvelio {
@@ -27,6 +28,8 @@ void ErrorBox::Report(const std::string& message)
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
                     QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok | QMessageBox::Abort, owner_);
     box.setObjectName("ErrorBox");
+    // An error while the program starts comes before its windows are given the icon.
+    box.setWindowIcon(StarIcon());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     // Without this, Escape would press Abort.

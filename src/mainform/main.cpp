@@ -12,7 +12,6 @@
 #include "dictionary/program_directory.h"
 #include "mainform/display_connection.h"
 #include "mainform/error_box.h"
-#include "mainform/star_icon.h"
 #include "mainform/start_up.h"
 #include "mainform/tray_presence.h"
 #include "view/command_line.h"
@@ -68,7 +67,6 @@ int main(int argc, char* argv[])
         darvelio::RunThisThreadInBackground();
         QImageReader::supportedImageFormats();
     });
-    application.setWindowIcon(darvelio::StarIcon());
     // The window is shown by start-up, or by the tray; it never quits the program by hiding.
     application.setQuitOnLastWindowClosed(false);
 
@@ -85,6 +83,6 @@ int main(int argc, char* argv[])
         trayPresence = std::make_unique<darvelio::TrayPresence>();
     const auto form =
         darvelio::StartMainWindow({arguments, trayPresence && trayPresence->Present(), std::move(lists)}, errorBox);
-    darvelio::FollowTrayPresence(*form, trayPresence);
+    darvelio::FinishStartUp(*form, trayPresence);
     return application.exec();
 }

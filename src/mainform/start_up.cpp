@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainform/start_up.h"
 
+#include <QApplication>
+
 #include "mainform/after_first_frame.h"
+#include "mainform/star_icon.h"
 #include "mainform/tray_icon.h"
 #include "view/command_line.h"
 #include "view/window_rules.h"
@@ -39,18 +42,19 @@ std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBo
     return form;
 }
 
-void FollowTrayPresence(TFmainform& form, std::unique_ptr<TrayPresence>& presence)
+void FinishStartUp(TFmainform& form, std::unique_ptr<TrayPresence>& presence)
 {
-    const auto follow = [&presence, &tray = form.Tray()] {
+    const auto finish = [&presence, &tray = form.Tray()] {
+        QApplication::setWindowIcon(StarIcon());
         if (!presence)
             presence = std::make_unique<TrayPresence>();
         tray.SetTrayPresent(presence->Present());
         QObject::connect(presence.get(), &TrayPresence::changed, &tray, &TrayIcon::SetTrayPresent);
     };
     if (form.isVisible())
-        RunAfterFirstFrame(form, follow);
+        RunAfterFirstFrame(form, finish);
     else
-        follow();
+        finish();
 }
 
 }  // namespace darvelio

@@ -26,9 +26,11 @@ bool AsksToStartInTray(const QStringList& arguments);
 // and row heights, and the window shown unless it starts in the tray.
 std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBox& errorBox);
 
-// Lets the window's tray icon follow presence, which is made here where there is none
-// yet (a start that did not ask for the tray). A window that is shown has its first
-// frame drawn before the tray is looked for.
-void FollowTrayPresence(TFmainform& form, std::unique_ptr<TrayPresence>& presence);
+// Gives the program's windows their icon and lets the window's tray icon follow
+// presence, which is made here where there is none yet (a start that did not ask for
+// the tray). A window that is shown has its first frame drawn before both: handing the
+// icon's sizes to the display and looking for the tray take milliseconds that its
+// first sight need not wait for.
+void FinishStartUp(TFmainform& form, std::unique_ptr<TrayPresence>& presence);
 
 }  // namespace darvelio

@@ -268,6 +268,9 @@ class Desktop:
     def geometry(self, window):
         return x_windows.geometry(self.x, window)
 
+    def icon_sizes(self, window):
+        return x_windows.icon_sizes(self.x, window)
+
     def atoms(self, window, name):
         return x_windows.atoms(self.x, window, name)
 

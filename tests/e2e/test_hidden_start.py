@@ -21,7 +21,9 @@ def test(desktop, executable):
                                              f"{program.startup_reports()}")
 
         program.click_tray_icon()
-        program.wait_main_window()
+        window = program.wait_main_window()
+        check((16, 16) in desktop.icon_sizes(window) and (256, 256) in desktop.icon_sizes(window),
+              f"the window shown from the tray has the icon sizes {desktop.icon_sizes(window)}")
         check(program.ever_showed_main_window(), "the desktop's record of mapped windows missed the main window")
         # F1 copies the row drawn in the result window, so this also shows it was drawn.
         program.copied_by("F1", entry_copy(ESPERANTO[0]))

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The window's title, its fixed 850x520 client size centred on the desktop, and the size
-rule when something outside resizes it: the height goes back to 520, the width stays at
-least 850."""
+"""The window's title and icon, its fixed 850x520 client size centred on the desktop, and
+the size rule when something outside resizes it: the height goes back to 520, the width
+stays at least 850."""
 
 from checks import check, poll, step
 from darvelio_program import TITLE
 from desktop import SCREEN_HEIGHT, SCREEN_WIDTH, run_test
 
 WIDTH, HEIGHT = 850, 520
+# The star's sizes that a taskbar or a task switcher picks from, smallest and largest among them.
+ICON_SIDES = [16, 32, 48, 256]
 
 # (size asked from outside, size the window settles at)
 OUTSIDE_RESIZES = [
@@ -22,6 +24,9 @@ def test(desktop, executable):
     program = desktop.start(executable)
     window = program.wait_main_window()
     check(desktop.title(window) == TITLE, f"window title {desktop.title(window)!r}, expected {TITLE!r}")
+    # The icon is handed over after the first frame, so it may come a moment after the window.
+    poll("the window's icon in its sizes", lambda: desktop.icon_sizes(window),
+         lambda sizes: all((side, side) in sizes for side in ICON_SIDES))
 
     centred = ((SCREEN_WIDTH - WIDTH) // 2, (SCREEN_HEIGHT - HEIGHT) // 2, WIDTH, HEIGHT)
     check(desktop.geometry(window) == centred,

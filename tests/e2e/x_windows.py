@@ -25,6 +25,21 @@ def pid(x, window):
         return None
 
 
+def icon_sizes(x, window):
+    """The (width, height) of each image in the window's _NET_WM_ICON, in its order."""
+    try:
+        value = window.get_full_property(x.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL)
+    except error.XError:
+        return []
+    data = list(value.value) if value is not None else []
+    sizes = []
+    while len(data) >= 2:
+        width, height = data[0], data[1]
+        sizes.append((width, height))
+        data = data[2 + width * height:]
+    return sizes
+
+
 def atoms(x, window, name):
     try:
         value = window.get_full_property(x.intern_atom(name), Xatom.ATOM)
