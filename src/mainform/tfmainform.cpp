@@ -11,7 +11,6 @@
 #include "mainform/clipboard_commands.h"
 #include "mainform/key_preview.h"
 #include "mainform/result_announcer.h"
-#include "mainform/star_icon.h"
 #include "mainform/startup_report.h"
 #include "mainform/tray_icon.h"
 #include "mainform/window_placement.h"
@@ -46,6 +45,13 @@ void PrepareRowList(QTableWidget& grid)
     grid.setPalette(palette);
 }
 
+QFont StartUpFont()
+{
+    QFont font("Sans");
+    font.setPixelSize(kStartUpFontPixels);
+    return font;
+}
+
 void ShowResult(const ResultWindowContent& content, QTableWidget& grid, QPlainTextEdit& memo)
 {
     memo.setPlainText(FromUtf8(content.translation));
@@ -74,7 +80,7 @@ TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> l
       errorBox_(errorBox),
       listLoad_(std::move(lists)),
       waitSearch_(new QTimer(this)),
-      tray_(new TrayIcon(*this, StarIcon(), trayAvailable)),
+      tray_(new TrayIcon(*this, trayAvailable)),
       keyPreview_(new KeyPreview(*this, [this](Key key, bool ctrlHeld) {
           bool handled = false;
           Guarded([&] { handled = FormKeyDown(key, ctrlHeld); });
@@ -82,6 +88,9 @@ TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> l
       })),
       announcer_((InstallAccessibleRoles(), new ResultAnnouncer(*this)))
 {
+    // The controls inherit the font they get at start-up already as they are created:
+    // their texts are laid out, and the font loaded, once instead of twice.
+    setFont(StartUpFont());
     ui_->setupUi(this);
     setObjectName("Fmainform");
     errorBox_.SetOwner(this);
@@ -126,11 +135,8 @@ void TFmainform::ApplyStartUpMetrics()
 {
     for (QWidget* control :
          std::initializer_list<QWidget*>{ui_->MemoAnleitung, ui_->LabelFrage, ui_->SearchWord, ui_->GroupEspDeu,
-                                         ui_->MemoDeut, ui_->GridEspa, ui_->GroupDeuEsp, ui_->MemoEspa, ui_->GridDeut}) {
-        QFont font("Sans");
-        font.setPixelSize(kStartUpFontPixels);
-        control->setFont(font);
-    }
+                                         ui_->MemoDeut, ui_->GridEspa, ui_->GroupDeuEsp, ui_->MemoEspa, ui_->GridDeut})
+        control->setFont(StartUpFont());
     // The instructions' longest lines fit the memo's width only in a narrower cut.
     QFont instructions = ui_->MemoAnleitung->font();
     instructions.setStretch(QFont::SemiCondensed);

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include "mainform/star_icon.h"
 #include "view/program_texts.h"
 #include "view/window_rules.h"
 
@@ -20,9 +21,8 @@ QAction* AddItem(QMenu& menu, const char* name, std::string_view caption)
 
 }  // namespace
 
-TrayIcon::TrayIcon(QWidget& window, const QIcon& icon, bool trayPresent)
+TrayIcon::TrayIcon(QWidget& window, bool trayPresent)
     : QObject(&window),
-      image_(icon),
       menu_(new QMenu(&window)),
       show_(AddItem(*menu_, "TrayMenuShow", kTrayMenuShowCaption)),
       hide_(AddItem(*menu_, "TrayMenuHide", kTrayMenuHideCaption))
@@ -53,7 +53,7 @@ void TrayIcon::SetTrayPresent(bool present)
 // enters the next one of its kind.
 void TrayIcon::Enter()
 {
-    icon_ = new QSystemTrayIcon(image_, this);
+    icon_ = new QSystemTrayIcon(StarIcon(), this);
     icon_->setObjectName("TrayIcon");
     icon_->setContextMenu(menu_);
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QIcon>
 #include <QObject>
 
 class QAction;
@@ -19,8 +18,9 @@ class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    // The menu belongs to window, as a popup of it.
-    TrayIcon(QWidget& window, const QIcon& icon, bool trayPresent);
+    // The menu belongs to window, as a popup of it. The icon, the star, is drawn when
+    // it enters the tray.
+    TrayIcon(QWidget& window, bool trayPresent);
 
     bool Available() const { return available_; }
     void SetWindowShown(bool windowShown);
@@ -39,7 +39,6 @@ signals:
 private:
     void Enter();
 
-    QIcon image_;
     bool available_ = false;
     QMenu* menu_;
     QAction* show_;
