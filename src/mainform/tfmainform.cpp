@@ -31,9 +31,13 @@ QString FromUtf8(std::string_view text)
 }
 
 // A list that only the program moves: six rows, one stretched column, and row 2 in the
-// selection colours also while the window is inactive.
+// selection colours also while the window is inactive. The rows and the column come
+// after the layout has hidden the headers: a header that is shown when they come
+// measures its sections in a bold font, which would be loaded for that alone.
 void PrepareRowList(QTableWidget& grid)
 {
+    grid.setColumnCount(1);
+    grid.setRowCount(kResultRows);
     for (int row = 0; row < kResultRows; ++row)
         grid.setItem(row, 0, new QTableWidgetItem());
     grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
