@@ -109,14 +109,26 @@ class Side:
         return result
 
 
-FOLDS = str.maketrans({"ä": "a", "ö": "o", "ü": "u", "ß": "ss"})
+# The order of the collation the program sorts by (ICU's root collation, case ignored,
+# punctuation significant) for the characters the files hold: spaces, then
+# punctuation and symbols in this order, then digits, then letters, accents deciding
+# only between lines that are equal without them. A file in this order is already
+# sorted when the program loads it in most locales, which saves it the sort.
+PUNCTUATION_ORDER = " _-,;:!?.'\"()/→+=~"
+PRIMARY = str.maketrans({mark: chr(1 + rank) for rank, mark in enumerate(PUNCTUATION_ORDER)} | {"…": chr(1 + PUNCTUATION_ORDER.index(".")) * 3})
+
+
+def primary(text):
+    """The text with case and accents dropped and punctuation mapped to its rank."""
+    decomposed = unicodedata.normalize("NFD", text.casefold())
+    return "".join(c for c in decomposed if not unicodedata.combining(c)).translate(PRIMARY)
 
 
 def sort_key(line):
-    """Case-insensitive with umlauts folded to their base letters; the line decides ties,
-    so the order never depends on the order of the source."""
-    folded = unicodedata.normalize("NFC", line).casefold().translate(FOLDS)
-    return folded, line
+    """The collation's order where the characters decide it: the letters and marks
+    without case and accents first, then the accents, unaccented first; the line
+    decides the remaining ties, so the order never depends on the order of the source."""
+    return primary(line), unicodedata.normalize("NFD", line.casefold()), line
 
 
 def shown_path(path):
