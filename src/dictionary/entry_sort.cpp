@@ -197,6 +197,7 @@ void ListTextBuilder::Reserve(std::size_t lines, std::size_t bytes)
 void ListTextBuilder::Append(std::string_view line)
 {
     const TextChain::Place place = chain_.Append(line);
+    last_ = place;
     if (text_.count % ListText::kGroupSize == 0) {
         static_assert(TextStore::kBlockSize <= 0x2000);
         ListText::Group group;

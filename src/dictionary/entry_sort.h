@@ -65,12 +65,16 @@ public:
     // Room for lines lines of bytes bytes in all, so that the index isn't copied as it grows.
     void Reserve(std::size_t lines, std::size_t bytes);
     void Append(std::string_view line) override;
+    std::int32_t Count() const { return text_.count; }
+    // The line appended last, where the text holds it; only after an Append.
+    std::string_view Last() const { return LineIn(chain_.Blocks()[last_.block], last_.offset).text; }
     ListText Take();
 
 private:
     TextChain chain_;
     const Collation* collation_;
     ListText text_;
+    TextChain::Place last_{};
 };
 
 // Sorts a list's lines by the collation with little more memory than the lines take,

@@ -74,18 +74,35 @@ void WordList::LoadSortedFromFile(std::unique_ptr<OpenedFile> file)
     {
         LineReader reader(*file);
         store = std::make_unique<TextStore>(reader.ExpectedTextSize());
-        sorter = std::make_unique<EntrySorter>(*store, *collation);
+        // Lines that come in order go straight into the sorted text, so that a file
+        // already in order (the bundled dictionary, in most locales) needs no sort. The
+        // first line out of order hands them all to the sorter, which takes the rest.
+        ListTextBuilder inOrder(*store, collation.get());
         lines = ReadLines(reader, file->Path(), [&](std::string_view line) {
             bytes += line.size() + 1;
+            if (!sorter) {
+                if (inOrder.Count() == 0 || collation->Order(inOrder.Last(), line) <= 0) {
+                    inOrder.Append(line);
+                    return;
+                }
+                sorter = std::make_unique<EntrySorter>(*store, *collation);
+                TextChain taken(*store);
+                taken.Blocks() = std::move(inOrder.Take().blocks);
+                sorter->AddChain(taken);
+            }
             sorter->Add(line);
         });
+        if (!sorter)
+            text_ = inOrder.Take();
     }
     file.reset();  // read whole: closed before the lines are sorted on
-    ListTextBuilder sorted(*store, collation.get());
-    sorted.Reserve(lines, bytes);
-    sorter->Finish(sorted);
-    sorter.reset();
-    text_ = sorted.Take();
+    if (sorter) {
+        ListTextBuilder sorted(*store, collation.get());
+        sorted.Reserve(lines, bytes);
+        sorter->Finish(sorted);
+        sorter.reset();
+        text_ = sorted.Take();
+    }
     store->ReleaseFreeBlocks();
     store_ = std::move(store);
     collation_ = std::move(collation);

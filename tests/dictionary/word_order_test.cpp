@@ -10,6 +10,7 @@
 #include "dictionary/dictionary_error.h"
 #include "dictionary/word_order.h"
 #include "support/reference_bisection.h"
+#include "support/temp_directory.h"
 #include "support/scoped_locale.h"
 
 namespace darvelio {
@@ -59,6 +60,36 @@ TEST(SortEntries, LocalesCanOrderTheSameFileDifferently)
     EXPECT_EQ(SortedList(entries).Entry(0), "ärlig ;honesta");
     ScopedLocale swedish("sv_SE.UTF-8");
     EXPECT_EQ(SortedList(entries).Entry(0), "zebro ;Zebra");
+}
+
+// A file is read straight into the sorted list as long as its lines come in order; the
+// first line out of order must hand every line before it to the sort.
+TEST(SortEntries, ASortedLoadKeepsAFileInOrderAsItIsAndSortsAnyOtherWhole)
+{
+    ScopedLocale scoped("de_DE.UTF-8");
+    const std::vector<std::string> inOrder = {"apfel ;pomo", "Äpfel ;pomoj", "Bach ;rivereto", "domo ;Haus",
+                                              "Domo ;Haus", "domoj ;Häuser", "zebro ;Zebra"};
+    const std::vector<std::vector<std::string>> files = {
+        inOrder,
+        {"apfel ;pomo", "Äpfel ;pomoj", "Bach ;rivereto", "domo ;Haus", "Domo ;Haus", "zebro ;Zebra", "domoj ;Häuser"},
+        {"zebro ;Zebra", "apfel ;pomo", "Äpfel ;pomoj", "Bach ;rivereto", "domo ;Haus", "Domo ;Haus", "domoj ;Häuser"},
+        {"Bach ;rivereto", "apfel ;pomo", "domo ;Haus", "Äpfel ;pomoj", "zebro ;Zebra", "domoj ;Häuser", "Domo ;Haus"},
+    };
+    const testing::TempDirectory directory;
+    for (const std::vector<std::string>& file : files) {
+        WordList list;
+        list.LoadSortedFromFile(directory.Write("deutsch.txt", Lines(file)));
+        ASSERT_TRUE(list.Sorted());
+        const std::vector<std::string> loaded(list.begin(), list.end());
+        if (file == inOrder) {
+            EXPECT_EQ(loaded, inOrder);
+        }
+        ASSERT_EQ(loaded.size(), inOrder.size()) << Lines(file);
+        for (std::size_t i = 0; i < loaded.size(); ++i)
+            EXPECT_EQ(CompareEntries(loaded[i], inOrder[i]), 0) << Lines(file) << "entry " << i << ": " << loaded[i];
+        for (const std::string_view word : {"Apfel", "domo", "zz"})
+            EXPECT_EQ(list.Find(word).position, ReferencePosition(list, word)) << Lines(file) << word;
+    }
 }
 
 TEST(LookUpIndex, LandsWhereTheWordBelongs)
