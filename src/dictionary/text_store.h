@@ -93,7 +93,8 @@ public:
     {
         const std::size_t length = line.size();
         const std::size_t bytes = LengthBytes(length) + length;
-        if (blocks_.empty() || blocks_.back().used + bytes > TextStore::kBlockSize || length > kLongest)
+        if (blocks_.empty() || blocks_.back().own || blocks_.back().used + bytes > TextStore::kBlockSize ||
+            length > kLongest)
             return AppendToNewBlock(line);
         TextBlock& block = blocks_.back();
         const Place place{static_cast<std::uint32_t>(blocks_.size() - 1), static_cast<std::uint32_t>(block.used)};

@@ -91,6 +91,19 @@ TEST(WordListLoading, LinesOfEveryLengthEndWhereTheirLineEndStands)
     EXPECT_EQ(LoadBytes("\xEF\xBB\xBF" + text), expected);
 }
 
+// A line too long for a block has one of its own, sized for it alone: short lines after
+// it, the empty one too, go to a new block (the sanitized build sees a write past it).
+TEST(WordListLoading, LinesAfterALineOfABlockOfItsOwnKeepTheirPlace)
+{
+    for (const std::size_t length : {std::size_t{8190}, std::size_t{8191}, std::size_t{8192}, std::size_t{20000}}) {
+        const std::vector<std::string> expected = {"a", std::string(length, 'x'), "", "b", std::string(length, 'y'), ""};
+        std::string text;
+        for (const std::string& line : expected)
+            text += line + "\n";
+        EXPECT_EQ(LoadBytes(text), expected) << length;
+    }
+}
+
 TEST(WordListLoading, LineEndsWhereTheFileIsReadInPiecesSplitLinesAsAnywhere)
 {
     // The text is read a piece at a time: a CR LF, an LF CR or a lone CR may fall on
