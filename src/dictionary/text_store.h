@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,8 @@ inline StoredLine LineIn(const TextBlock& block, std::size_t offset)
 // list takes hardly more memory than the text itself at any moment. The region is
 // reserved for the expected size; its pages are touched only as blocks are used, the
 // whole 2 MiB ones of it as transparent huge pages, which makes filling it cheap.
+// Blocks are taken and given back under a lock, so that the threads of one sort share
+// the store and each block freed by one of them is free for all.
 class TextStore {
 public:
     static constexpr std::size_t kBlockSize = std::size_t{8} << 10;
@@ -68,6 +71,7 @@ public:
     void ReleaseFreeBlocks();
 
 private:
+    std::mutex mutex_;  // over the blocks' bookkeeping below
     char* region_ = nullptr;
     std::size_t regionSize_ = 0;
     std::size_t huge_ = 0;              // bytes at the region's start in huge pages
