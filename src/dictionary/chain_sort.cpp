@@ -178,6 +178,13 @@ private:
 
 }  // namespace
 
+void ChainSink::AppendChain(TextChain& chain)
+{
+    std::vector<TextBlock>& blocks = chain_.Blocks();
+    blocks.insert(blocks.end(), chain.Blocks().begin(), chain.Blocks().end());
+    chain.Blocks().clear();
+}
+
 ChainSorter::ChainSorter(TextStore& store, const Collation& collation)
     : store_(store), collation_(collation), ranks_(collation.Ranks())
 {

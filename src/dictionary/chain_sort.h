@@ -16,6 +16,9 @@ struct CharacterRanks;
 class LineSink {
 public:
     virtual void Append(std::string_view line) = 0;
+    // Appends the lines of a chain of the sink's store, taking its blocks over as they
+    // are; the chain is empty afterwards.
+    virtual void AppendChain(TextChain& chain) = 0;
 
 protected:
     ~LineSink() = default;
@@ -26,6 +29,7 @@ class ChainSink final : public LineSink {
 public:
     explicit ChainSink(TextChain& chain) : chain_(chain) {}
     void Append(std::string_view line) override { chain_.Append(line); }
+    void AppendChain(TextChain& chain) override;
 
 private:
     TextChain& chain_;

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/entry_sort.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "dictionary/collation.h"
+#include "dictionary/parallel_sort.h"
 
 namespace darvelio {
 
@@ -13,7 +17,26 @@ void ListTextBuilder::Reserve(std::size_t lines, std::size_t bytes)
 
 void ListTextBuilder::Append(std::string_view line)
 {
-    const TextChain::Place place = chain_.Append(line);
+    Count(chain_.Append(line), line);
+}
+
+void ListTextBuilder::AppendChain(TextChain& chain)
+{
+    std::vector<TextBlock>& blocks = chain_.Blocks();
+    for (const TextBlock& block : chain.Blocks()) {
+        const auto index = static_cast<std::uint32_t>(blocks.size());
+        blocks.push_back(block);
+        for (std::size_t offset = 0; offset < block.used;) {
+            const StoredLine line = LineIn(block, offset);
+            Count({index, static_cast<std::uint32_t>(offset)}, line.text);
+            offset = line.next;
+        }
+    }
+    chain.Blocks().clear();
+}
+
+void ListTextBuilder::Count(TextChain::Place place, std::string_view line)
+{
     if (text_.count % ListText::kGroupSize == 0) {
         static_assert(TextStore::kBlockSize <= 0x2000);
         ListText::Group group;
@@ -49,14 +72,20 @@ ListText ListTextBuilder::Take()
     return taken;
 }
 
-EntrySorter::EntrySorter(TextStore& store, const Collation& collation)
-    : store_(store), sorter_(store, collation), top_(sorter_.NewChains())
+unsigned ListSortThreads()
+{
+    return std::max(1u, std::thread::hardware_concurrency() / 2);
+}
+
+EntrySorter::EntrySorter(TextStore& store, const Collation& collation, unsigned threads)
+    : store_(store), collation_(collation), threads_(threads), sorter_(store, collation), top_(sorter_.NewChains())
 {
 }
 
 void EntrySorter::Add(std::string_view line)
 {
     sorter_.Deal(top_, line, 0);
+    bytes_ += line.size();
 }
 
 void EntrySorter::AddChain(TextChain& chain)
@@ -65,6 +94,7 @@ void EntrySorter::AddChain(TextChain& chain)
         for (std::size_t offset = 0; offset < block.used;) {
             const StoredLine line = LineIn(block, offset);
             sorter_.Deal(top_, line.text, 0);
+            bytes_ += line.text.size();
             offset = line.next;
         }
         store_.GiveBack(block);
@@ -74,8 +104,16 @@ void EntrySorter::AddChain(TextChain& chain)
 
 void EntrySorter::Finish(LineSink& out)
 {
-    sorter_.SortChains(top_, 0, out);
+    if (threads_ > 1 && bytes_ >= kParallelBytes) {
+        // Each chain of a first rank is a range of the sorted list of its own.
+        sorter_.SortChains(top_, 0, out, [this](LineSink& known) {
+            SortRankedInParallel(store_, collation_, top_, threads_, known);
+        });
+    } else {
+        sorter_.SortChains(top_, 0, out);
+    }
     top_ = sorter_.NewChains();
+    bytes_ = 0;
 }
 
 }  // namespace darvelio

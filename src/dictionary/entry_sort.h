@@ -54,20 +54,32 @@ public:
     // Room for lines lines of bytes bytes in all, so that the index isn't copied as it grows.
     void Reserve(std::size_t lines, std::size_t bytes);
     void Append(std::string_view line) override;
+    void AppendChain(TextChain& chain) override;
     ListText Take();
 
 private:
+    // Counts the line appended at place, noting the place and key of each group's first.
+    void Count(TextChain::Place place, std::string_view line);
+
     TextChain chain_;
     const Collation* collation_;
     ListText text_;
 };
 
+// The threads that sort one list: half the cores, since the two lists of a dictionary
+// are sorted at the same time; at least one.
+unsigned ListSortThreads();
+
 // Sorts a list's lines by the collation with little more memory than the lines take:
 // lines are dealt into chains by their first rank as they come, and sorted when all
-// have come (ChainSorter).
+// have come (ChainSorter), the chains of a large list on up to threads threads.
 class EntrySorter {
 public:
-    EntrySorter(TextStore& store, const Collation& collation);
+    // Lists of fewer bytes are sorted on the calling thread alone: they take a few
+    // milliseconds, little more than starting the threads would.
+    static constexpr std::size_t kParallelBytes = std::size_t{1} << 20;
+
+    EntrySorter(TextStore& store, const Collation& collation, unsigned threads = ListSortThreads());
 
     // Deals a line.
     void Add(std::string_view line);
@@ -79,8 +91,11 @@ public:
 
 private:
     TextStore& store_;
+    const Collation& collation_;
+    unsigned threads_;
     ChainSorter sorter_;
     RankChains top_;
+    std::size_t bytes_ = 0;  // of the lines dealt
 };
 
 }  // namespace darvelio
