@@ -185,7 +185,7 @@ void ChainSink::AppendChain(TextChain& chain)
     chain.Blocks().clear();
 }
 
-ChainSorter::ChainSorter(TextStore& store, const Collation& collation)
+ChainSorter::ChainSorter(BlockSource& store, const Collation& collation)
     : store_(store), collation_(collation), ranks_(collation.Ranks())
 {
 }

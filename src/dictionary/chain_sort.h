@@ -45,10 +45,11 @@ using RankChains = std::vector<TextChain>;
 // block goes back to the store as soon as its lines have moved on, to be written
 // again. Lines whose rank can't decide at some point go aside there, are sorted by
 // the full rule and merged in. The sorter keeps the scratch memory of its sorts: one
-// sorter for each thread that sorts.
+// sorter for each thread that sorts, taking its blocks from store (a thread's own
+// LocalBlocks where several threads sort into one store).
 class ChainSorter {
 public:
-    ChainSorter(TextStore& store, const Collation& collation);
+    ChainSorter(BlockSource& store, const Collation& collation);
 
     RankChains NewChains() const { return RankChains(256, TextChain(store_)); }
     // Appends line to chains by its rank at index rank; the ranks before it are equal
@@ -79,7 +80,7 @@ private:
     // already, into out.
     void MergeAside(TextChain& known, TextChain& unknown, int rank, LineSink& out);
 
-    TextStore& store_;
+    BlockSource& store_;
     const Collation& collation_;
     const CharacterRanks& ranks_;
     std::vector<Slot> slots_;  // kept from chain to chain, so that their memory is touched once

@@ -64,14 +64,17 @@ private:
     void Work()
     {
         try {
-            ChainSorter sorter(store_, collation_);
+            LocalBlocks blocks(store_);
+            ChainSorter sorter(blocks, collation_);
             while (!stop_) {
                 const std::size_t range = next_++;
                 if (range >= values_.size())
                     return;
-                ChainSink sink(sorted_[range]);
+                TextChain sorted(blocks);
+                ChainSink sink(sorted);
                 sorter.SortRanked(chains_, values_[range], 0, sink);
                 const std::lock_guard lock(mutex_);
+                sorted_[range].Blocks().swap(sorted.Blocks());
                 done_[range] = true;
                 changed_.notify_all();
             }

@@ -10,7 +10,8 @@ namespace darvelio {
 // each, on threads worker threads. Each chain is a range of the sorted list of its
 // own: a worker sorts it into a chain of its own, and this thread hands the ranges'
 // blocks to out one after the other as they are done, while the workers sort the
-// later ones. The store is shared; the workers' scratch memory is their own.
+// later ones. The store is shared, each worker keeping a few free blocks of it for
+// itself (LocalBlocks); the workers' scratch memory is their own.
 void SortRankedInParallel(TextStore& store, const Collation& collation, RankChains& chains, unsigned threads,
                           LineSink& out);
 

@@ -108,6 +108,27 @@ void TextStore::ReleaseFreeBlocks()
     }
 }
 
+LocalBlocks::~LocalBlocks()
+{
+    while (count_ > 0)
+        store_.GiveBack({free_[--count_], 0, false});
+}
+
+TextBlock LocalBlocks::TakeBlock()
+{
+    if (count_ == 0)
+        return store_.TakeBlock();
+    return {free_[--count_], 0, false};
+}
+
+void LocalBlocks::GiveBack(TextBlock block)
+{
+    if (block.own || count_ == kKept)
+        store_.GiveBack(block);
+    else
+        free_[count_++] = block.data;
+}
+
 TextChain::Place TextChain::AppendToNewBlock(std::string_view line)
 {
     if (line.size() > kLongest) {
