@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <thread>
 
+#include <sched.h>
+
 #include "dictionary/collation.h"
 #include "dictionary/parallel_sort.h"
 
@@ -74,7 +76,12 @@ ListText ListTextBuilder::Take()
 
 unsigned ListSortThreads()
 {
-    return std::max(1u, std::thread::hardware_concurrency() / 2);
+    // The cores this process may run on, which a container or a CPU mask can make
+    // fewer than the machine's.
+    cpu_set_t cores;
+    const unsigned count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? static_cast<unsigned>(CPU_COUNT(&cores))
+                                                                            : std::thread::hardware_concurrency();
+    return std::max(1u, count / 2);
 }
 
 EntrySorter::EntrySorter(TextStore& store, const Collation& collation, unsigned threads)

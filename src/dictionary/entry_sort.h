@@ -66,8 +66,8 @@ private:
     ListText text_;
 };
 
-// The threads that sort one list: half the cores, since the two lists of a dictionary
-// are sorted at the same time; at least one.
+// The threads that sort one list: half the cores that the process may use, since the
+// two lists of a dictionary are sorted at the same time; at least one.
 unsigned ListSortThreads();
 
 // Sorts a list's lines by the collation with little more memory than the lines take:
