@@ -108,7 +108,8 @@ public:
     void GiveBack(TextBlock block) override;
 
 private:
-    // 128 KiB, a quarter of a core's second-level cache.
+    // 128 KiB: within a core's second-level cache, and little beside the text for
+    // all threads together.
     static constexpr std::size_t kKept = 16;
 
     TextStore& store_;
