@@ -64,7 +64,9 @@ std::string CollationLocaleFromEnvironment();
 
 // Case-insensitive, accent-sensitive collation of UTF-8 strings in one locale:
 // strength secondary, punctuation and spaces significant. Malformed UTF-8 compares
-// as U+FFFD and never fails.
+// as U+FFFD and never fails. Several threads may use one collation at once: nothing
+// in it changes after construction, and ICU's collator is used through its const
+// functions alone, which ICU lets threads call side by side.
 class Collation {
 public:
     // A locale that ICU has no collation for, or whose name it can't read, collates

@@ -2,191 +2,14 @@
 #include "dictionary/entry_sort.h"
 
 #include <algorithm>
-#include <array>
+#include <thread>
 
-#include "dictionary/character_ranks.h"
+#include <sched.h>
+
 #include "dictionary/collation.h"
+#include "dictionary/parallel_sort.h"
 
 namespace darvelio {
-
-namespace {
-
-// A chain of at most this many bytes (a long line counted as one block) is sorted by
-// its keys; a larger one is dealt by the next rank first. Its blocks go back to the
-// store only when all its lines are written out, so this is also about the most that
-// sorting holds beyond the text.
-constexpr std::size_t kSmallChain = std::size_t{128} << 10;
-// Lines that share this many ranks are sorted by their keys, however many they are.
-constexpr int kDeepestRank = 24;
-// A slot's place: the block in its chain, the offset in the block and the line's
-// length, 255 for 255 bytes or more.
-constexpr int kLengthBits = 8;
-constexpr int kOffsetBits = 13;
-constexpr std::uint32_t kLongLine = (1u << kLengthBits) - 1;
-static_assert(TextStore::kBlockSize <= std::size_t{1} << kOffsetBits);
-constexpr std::size_t kPlaceableBlocks = std::size_t{1} << (32 - kOffsetBits - kLengthBits);
-
-std::uint32_t PlaceOf(std::size_t block, std::size_t offset, std::size_t length)
-{
-    return static_cast<std::uint32_t>(block << (kOffsetBits + kLengthBits) | offset << kLengthBits |
-                                      std::min<std::size_t>(length, kLongLine));
-}
-
-using Slot = EntrySorter::Slot;
-static_assert(sizeof(Slot) == 24);
-
-SortKeyPrefix KeyOf(const Slot& slot)
-{
-    return {slot.high, slot.low};
-}
-
-// Calls take(line, offset) for each line of a block.
-template <typename Take>
-void ForEachLine(const TextBlock& block, Take take)
-{
-    for (std::size_t offset = 0; offset < block.used;) {
-        const StoredLine line = LineIn(block, offset);
-        take(line.text, offset);
-        offset = line.next;
-    }
-}
-
-class ChainSink final : public LineSink {
-public:
-    explicit ChainSink(TextChain& chain) : chain_(chain) {}
-    void Append(std::string_view line) override { chain_.Append(line); }
-
-private:
-    TextChain& chain_;
-};
-
-// Sorts the slots of one small chain: by their keys as far as the keys decide, by
-// Collation::Order beyond.
-class SlotSort {
-public:
-    SlotSort(const TextChain& chain, const Collation& collation, std::vector<Slot>& temp)
-        : blocks_(chain.Blocks()), collation_(collation), temp_(temp)
-    {
-    }
-
-    std::string_view Line(const Slot& slot) const
-    {
-        const TextBlock& block = blocks_[slot.place >> (kOffsetBits + kLengthBits)];
-        const std::size_t offset = slot.place >> kLengthBits & ((1u << kOffsetBits) - 1);
-        const std::size_t length = slot.place & kLongLine;
-        if (length < kLongLine)
-            return std::string_view(block.data + offset + LengthBytes(length), length);
-        return LineIn(block, offset).text;
-    }
-
-    // Sorts slots whose keys start at rank keyRank of their lines.
-    void Sort(Slot* first, Slot* last, int keyRank) const
-    {
-        // Keys without an unknown character order their lines byte by byte; they are
-        // sorted by radix. The others are sorted by the full rule and merged in.
-        Slot* const incomplete = std::partition(first, last, [](const Slot& slot) { return KeyOf(slot).Complete(); });
-        if (incomplete != last) {
-            std::sort(incomplete, last, [this](const Slot& a, const Slot& b) {
-                const int order = OrderByKeys(KeyOf(a), KeyOf(b));
-                return (order != 0 ? order : collation_.Order(Line(a), Line(b))) < 0;
-            });
-        }
-        SortWords(first, incomplete, keyRank, 0);
-        if (incomplete != last) {
-            // Sorting may have given keys of later ranks to some slots: the merge reads
-            // the lines alone.
-            std::inplace_merge(first, incomplete, last, [this](const Slot& a, const Slot& b) {
-                return collation_.Order(Line(a), Line(b)) < 0;
-            });
-        }
-    }
-
-private:
-    static constexpr std::ptrdiff_t kSmall = 48;
-
-    // For complete keys.
-    bool Less(const Slot& a, const Slot& b) const
-    {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
-        return collation_.Order(Line(a), Line(b)) < 0;
-    }
-
-    static std::uint64_t Word(const Slot& slot, int word) { return word == 0 ? slot.high : slot.low; }
-
-    // Complete keys by one of their two words (the words before it being equal): a
-    // radix sort from the least byte up, a pass skipped where all bytes are alike,
-    // then each run of equal words by the next word, or by the ranks after the key.
-    void SortWords(Slot* first, Slot* last, int keyRank, int word) const
-    {
-        const std::size_t count = static_cast<std::size_t>(last - first);
-        if (count < 2)
-            return;
-        if (last - first <= kSmall) {
-            std::sort(first, last, [this](const Slot& a, const Slot& b) { return Less(a, b); });
-            return;
-        }
-        std::array<std::array<std::uint32_t, 256>, 8> sizes{};
-        for (const Slot* slot = first; slot < last; ++slot) {
-            const std::uint64_t value = Word(*slot, word);
-            for (int byte = 0; byte < 8; ++byte)
-                ++sizes[byte][value >> (8 * byte) & 0xFF];
-        }
-        temp_.resize(std::max(temp_.size(), count));
-        Slot* from = first;
-        Slot* to = temp_.data();
-        for (int byte = 0; byte < 8; ++byte) {
-            const std::array<std::uint32_t, 256>& size = sizes[byte];
-            if (size[Word(*first, word) >> (8 * byte) & 0xFF] == count)
-                continue;
-            std::array<std::uint32_t, 256> next;
-            std::uint32_t position = 0;
-            for (int value = 0; value < 256; ++value) {
-                next[value] = position;
-                position += size[value];
-            }
-            for (std::size_t i = 0; i < count; ++i)
-                to[next[Word(from[i], word) >> (8 * byte) & 0xFF]++] = from[i];
-            std::swap(from, to);
-        }
-        if (from != first)
-            std::copy(from, from + count, first);
-        for (Slot* run = first; run < last;) {
-            const std::uint64_t value = Word(*run, word);
-            Slot* end = run + 1;
-            while (end < last && Word(*end, word) == value)
-                ++end;
-            if (end - run > 1) {
-                if ((value & 0xFF) == SortKeyPrefix::kEndOfText) {
-                    // The lines end within the key: their ranks are equal to the end.
-                    std::sort(run, end, [this](const Slot& a, const Slot& b) {
-                        return collation_.Order(Line(a), Line(b)) < 0;
-                    });
-                } else if (word == 0) {
-                    SortWords(run, end, keyRank, 1);
-                } else {
-                    // Equal keys that don't end: the ranks after them decide.
-                    const int nextRank = keyRank + SortKeyPrefix::kLength;
-                    for (Slot* slot = run; slot < end; ++slot) {
-                        const SortKeyPrefix key = collation_.KeyPrefix(Line(*slot), nextRank);
-                        slot->high = key.high;
-                        slot->low = key.low;
-                    }
-                    Sort(run, end, nextRank);
-                }
-            }
-            run = end;
-        }
-    }
-
-    const std::vector<TextBlock>& blocks_;
-    const Collation& collation_;
-    std::vector<Slot>& temp_;
-};
-
-}  // namespace
 
 void ListTextBuilder::Reserve(std::size_t lines, std::size_t bytes)
 {
@@ -196,7 +19,26 @@ void ListTextBuilder::Reserve(std::size_t lines, std::size_t bytes)
 
 void ListTextBuilder::Append(std::string_view line)
 {
-    const TextChain::Place place = chain_.Append(line);
+    Note(chain_.Append(line), line);
+}
+
+void ListTextBuilder::AppendChain(TextChain& chain)
+{
+    std::vector<TextBlock>& blocks = chain_.Blocks();
+    for (const TextBlock& block : chain.Blocks()) {
+        const auto index = static_cast<std::uint32_t>(blocks.size());
+        blocks.push_back(block);
+        for (std::size_t offset = 0; offset < block.used;) {
+            const StoredLine line = LineIn(block, offset);
+            Note({index, static_cast<std::uint32_t>(offset)}, line.text);
+            offset = line.next;
+        }
+    }
+    chain.Blocks().clear();
+}
+
+void ListTextBuilder::Note(TextChain::Place place, std::string_view line)
+{
     last_ = place;
     if (text_.count % ListText::kGroupSize == 0) {
         static_assert(TextStore::kBlockSize <= 0x2000);
@@ -233,37 +75,25 @@ ListText ListTextBuilder::Take()
     return taken;
 }
 
-EntrySorter::EntrySorter(TextStore& store, const Collation& collation)
-    : store_(store), collation_(collation), ranks_(collation.Ranks()), top_(NewChains())
+unsigned ListSortThreads()
 {
+    // The cores this process may run on, which a container or a CPU mask can make
+    // fewer than the machine's.
+    cpu_set_t cores;
+    const unsigned count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? static_cast<unsigned>(CPU_COUNT(&cores))
+                                                                            : std::thread::hardware_concurrency();
+    return std::max(1u, count / 2);
 }
 
-EntrySorter::Chains EntrySorter::NewChains()
+EntrySorter::EntrySorter(TextStore& store, const Collation& collation, unsigned threads)
+    : store_(store), collation_(collation), threads_(threads), sorter_(store, collation), top_(sorter_.NewChains())
 {
-    return Chains(256, TextChain(store_));
-}
-
-void EntrySorter::Deal(Chains& chains, std::string_view line, int rank)
-{
-    // Where the characters up to the rank are plain ones, the byte there tells it.
-    const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
-    const auto index = static_cast<std::size_t>(rank);
-    std::size_t plain = 0;
-    while (plain <= index && plain < line.size() && ranks_.plainRank[bytes[plain]] != 0)
-        ++plain;
-    std::uint8_t value;
-    if (plain > index)
-        value = ranks_.plainRank[bytes[index]];
-    else if (plain == line.size())
-        value = SortKeyPrefix::kEndOfText;
-    else
-        value = collation_.RankAt(line, rank);
-    chains[value].Append(line);
 }
 
 void EntrySorter::Add(std::string_view line)
 {
-    Deal(top_, line, 0);
+    sorter_.Deal(top_, line, 0);
+    bytes_ += line.size();
 }
 
 void EntrySorter::AddChain(TextChain& chain)
@@ -271,7 +101,8 @@ void EntrySorter::AddChain(TextChain& chain)
     for (const TextBlock& block : chain.Blocks()) {
         for (std::size_t offset = 0; offset < block.used;) {
             const StoredLine line = LineIn(block, offset);
-            Deal(top_, line.text, 0);
+            sorter_.Deal(top_, line.text, 0);
+            bytes_ += line.text.size();
             offset = line.next;
         }
         store_.GiveBack(block);
@@ -281,113 +112,16 @@ void EntrySorter::AddChain(TextChain& chain)
 
 void EntrySorter::Finish(LineSink& out)
 {
-    SortChains(top_, 0, out);
-    top_ = NewChains();
-}
-
-// chains[r] holds lines that have equal ranks before rank and r there.
-void EntrySorter::SortChains(Chains& chains, int rank, LineSink& out)
-{
-    TextChain& unknown = chains[SortKeyPrefix::kUnknownCharacter];
-    TextChain& ended = chains[SortKeyPrefix::kEndOfText];
-    if (unknown.Blocks().empty()) {
-        SortSmall(ended, rank, out);
-        for (std::size_t value = SortKeyPrefix::kEndOfText + 1; value < chains.size(); ++value)
-            SortChain(chains[value], rank + 1, out);
-        return;
-    }
-    // Lines whose rank can't decide here may belong anywhere among the others: they
-    // are sorted apart, and the two sorted chains merged by the full rule.
-    TextChain known(store_);
-    TextChain aside(store_);
-    ChainSink knownSink(known);
-    ChainSink asideSink(aside);
-    SortSmall(ended, rank, knownSink);
-    for (std::size_t value = SortKeyPrefix::kEndOfText + 1; value < chains.size(); ++value)
-        SortChain(chains[value], rank + 1, knownSink);
-    SortSmall(unknown, rank, asideSink);
-
-    struct Cursor {
-        std::vector<TextBlock>& blocks;
-        std::size_t block = 0;
-        std::size_t offset = 0;
-        bool Done() const { return block == blocks.size(); }
-        StoredLine Line() const { return LineIn(blocks[block], offset); }
-    };
-    Cursor left{known.Blocks()};
-    Cursor right{aside.Blocks()};
-    const auto take = [this, &out](Cursor& cursor) {
-        const StoredLine line = cursor.Line();
-        out.Append(line.text);
-        cursor.offset = line.next;
-        if (cursor.offset == cursor.blocks[cursor.block].used) {
-            store_.GiveBack(cursor.blocks[cursor.block]);
-            ++cursor.block;
-            cursor.offset = 0;
-        }
-    };
-    while (!left.Done() && !right.Done())
-        take(collation_.Order(right.Line().text, left.Line().text) < 0 ? right : left);
-    while (!left.Done())
-        take(left);
-    while (!right.Done())
-        take(right);
-    known.Blocks().clear();
-    aside.Blocks().clear();
-}
-
-void EntrySorter::SortChain(TextChain& chain, int rank, LineSink& out)
-{
-    if (chain.Blocks().empty())
-        return;
-    // A line in a block of its own counts as one block: dealing would copy all of it
-    // for every rank again, and a chain of a few long lines is sorted by keys at once.
-    std::size_t bytes = 0;
-    for (const TextBlock& block : chain.Blocks())
-        bytes += block.own ? TextStore::kBlockSize : block.used;
-    if (bytes <= kSmallChain || rank >= kDeepestRank) {
-        SortSmall(chain, rank, out);
-        return;
-    }
-    Chains dealt = NewChains();
-    for (const TextBlock& block : chain.Blocks()) {
-        ForEachLine(block, [&](std::string_view line, std::size_t) { Deal(dealt, line, rank); });
-        store_.GiveBack(block);
-    }
-    chain.Blocks().clear();
-    SortChains(dealt, rank, out);
-}
-
-void EntrySorter::SortSmall(TextChain& chain, int rank, LineSink& out)
-{
-    std::vector<TextBlock>& blocks = chain.Blocks();
-    if (blocks.empty())
-        return;
-    if (blocks.size() > kPlaceableBlocks) {
-        // More than a slot can point to: sorted as views, by the full rule alone.
-        std::vector<std::string_view> lines;
-        for (const TextBlock& block : blocks)
-            ForEachLine(block, [&](std::string_view line, std::size_t) { lines.push_back(line); });
-        std::sort(lines.begin(), lines.end(),
-                  [this](std::string_view a, std::string_view b) { return collation_.Order(a, b) < 0; });
-        for (const std::string_view line : lines)
-            out.Append(line);
+    if (threads_ > 1 && bytes_ >= kParallelBytes) {
+        // Each chain of a first rank is a range of the sorted list of its own.
+        sorter_.SortChains(top_, 0, out, [this](LineSink& known) {
+            SortRankedInParallel(store_, collation_, top_, threads_, known);
+        });
     } else {
-        slots_.clear();
-        for (std::size_t index = 0; index < blocks.size(); ++index) {
-            ForEachLine(blocks[index], [&](std::string_view line, std::size_t offset) {
-                const SortKeyPrefix key = collation_.KeyPrefix(line, rank);
-                slots_.push_back({key.high, key.low, PlaceOf(index, offset, line.size())});
-            });
-        }
-        const SlotSort sort(chain, collation_, temp_);
-        sort.Sort(slots_.data(), slots_.data() + slots_.size(), rank);
-        for (const Slot& slot : slots_)
-            out.Append(sort.Line(slot));
+        sorter_.SortChains(top_, 0, out);
     }
-    for (const TextBlock& block : blocks)
-        store_.GiveBack(block);
-    blocks.clear();
+    top_ = sorter_.NewChains();
+    bytes_ = 0;
 }
 
 }  // namespace darvelio

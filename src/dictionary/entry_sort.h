@@ -5,12 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/chain_sort.h"
 #include "dictionary/text_store.h"
 
 namespace darvelio {
-
-class Collation;
-struct CharacterRanks;
 
 // The lines of a list in blocks, in list order, with the place of every
 // kGroupSize-th line, through which a line is found by its index, and for a sorted
@@ -44,15 +42,6 @@ struct ListText {
     void IndexFences();
 };
 
-// Where sorted lines go, one after the other.
-class LineSink {
-public:
-    virtual void Append(std::string_view line) = 0;
-
-protected:
-    ~LineSink() = default;
-};
-
 // Writes lines into a store one after the other, as a list's text; with a collation,
 // as a sorted list with its groups' keys.
 class ListTextBuilder final : public LineSink {
@@ -65,28 +54,36 @@ public:
     // Room for lines lines of bytes bytes in all, so that the index isn't copied as it grows.
     void Reserve(std::size_t lines, std::size_t bytes);
     void Append(std::string_view line) override;
+    void AppendChain(TextChain& chain) override;
     std::int32_t Count() const { return text_.count; }
     // The line appended last, where the text holds it; only after an Append.
     std::string_view Last() const { return LineIn(chain_.Blocks()[last_.block], last_.offset).text; }
     ListText Take();
 
 private:
+    // Counts the line appended at place, noting the place and key of each group's first.
+    void Note(TextChain::Place place, std::string_view line);
+
     TextChain chain_;
     const Collation* collation_;
     ListText text_;
     TextChain::Place last_{};
 };
 
-// Sorts a list's lines by the collation with little more memory than the lines take,
-// as a radix sort by the ranks of their characters: lines are dealt into chains of
-// blocks by their first rank as they come, each chain is dealt by the next rank
-// until it is small, and a small chain is sorted by its keys (Collation::Order where
-// the keys can't decide). Each block goes back to the store as soon as its lines
-// have moved on, to be written again. Lines whose rank can't decide at some point go
-// aside there, are sorted by the full rule and merged in.
+// The threads that sort one list: half the cores that the process may use, since the
+// two lists of a dictionary are sorted at the same time; at least one.
+unsigned ListSortThreads();
+
+// Sorts a list's lines by the collation with little more memory than the lines take:
+// lines are dealt into chains by their first rank as they come, and sorted when all
+// have come (ChainSorter), the chains of a large list on up to threads threads.
 class EntrySorter {
 public:
-    EntrySorter(TextStore& store, const Collation& collation);
+    // Lists of fewer bytes are sorted on the calling thread alone: they take a few
+    // milliseconds, little more than starting the threads would.
+    static constexpr std::size_t kParallelBytes = std::size_t{1} << 20;
+
+    EntrySorter(TextStore& store, const Collation& collation, unsigned threads = ListSortThreads());
 
     // Deals a line.
     void Add(std::string_view line);
@@ -96,28 +93,13 @@ public:
     // Sorts what was dealt into out.
     void Finish(LineSink& out);
 
-    // A line of a small chain with its sort key.
-    struct Slot {
-        std::uint64_t high;
-        std::uint64_t low;
-        std::uint32_t place;  // block << 21 | offset << 8 | length (up to 255), in the chain
-    };
-
 private:
-    using Chains = std::vector<TextChain>;  // 256, by rank; 0 unknown, 1 ended
-
-    Chains NewChains();
-    void Deal(Chains& chains, std::string_view line, int rank);
-    void SortChains(Chains& chains, int rank, LineSink& out);
-    void SortChain(TextChain& chain, int rank, LineSink& out);
-    void SortSmall(TextChain& chain, int rank, LineSink& out);
-
     TextStore& store_;
     const Collation& collation_;
-    const CharacterRanks& ranks_;
-    Chains top_;
-    std::vector<Slot> slots_;  // kept from chain to chain, so that their memory is touched once
-    std::vector<Slot> temp_;
+    unsigned threads_;
+    ChainSorter sorter_;
+    RankChains top_;
+    std::size_t bytes_ = 0;  // of the lines dealt
 };
 
 }  // namespace darvelio

@@ -57,6 +57,7 @@ TextStore::~TextStore()
 
 TextBlock TextStore::TakeBlock()
 {
+    const std::lock_guard lock(mutex_);
     char* block = nullptr;
     if (!free_.empty()) {
         block = free_.back();
@@ -78,12 +79,14 @@ TextBlock TextStore::TakeOwnBlock(std::size_t bytes)
     char* block = static_cast<char*>(std::malloc(bytes));
     if (!block)
         throw std::bad_alloc();
+    const std::lock_guard lock(mutex_);
     extra_.push_back(block);
     return {block, 0, true};
 }
 
 void TextStore::GiveBack(TextBlock block)
 {
+    const std::lock_guard lock(mutex_);
     if (!block.own) {
         free_.push_back(block.data);
         return;
@@ -97,11 +100,33 @@ void TextStore::GiveBack(TextBlock block)
 
 void TextStore::ReleaseFreeBlocks()
 {
+    const std::lock_guard lock(mutex_);
     // Not those in huge pages, which would be split into small ones for it.
     for (char* block : free_) {
         if (block >= region_ + huge_ && block < region_ + regionSize_)
             ::madvise(block, kBlockSize, MADV_DONTNEED);
     }
+}
+
+LocalBlocks::~LocalBlocks()
+{
+    while (count_ > 0)
+        store_.GiveBack({free_[--count_], 0, false});
+}
+
+TextBlock LocalBlocks::TakeBlock()
+{
+    if (count_ == 0)
+        return store_.TakeBlock();
+    return {free_[--count_], 0, false};
+}
+
+void LocalBlocks::GiveBack(TextBlock block)
+{
+    if (block.own || count_ == kKept)
+        store_.GiveBack(block);
+    else
+        free_[count_++] = block.data;
 }
 
 TextChain::Place TextChain::AppendToNewBlock(std::string_view line)

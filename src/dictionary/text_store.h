@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -43,12 +45,28 @@ inline StoredLine LineIn(const TextBlock& block, std::size_t offset)
     return {std::string_view(block.data + offset + 2, length), offset + 2 + length};
 }
 
+// Where chains of lines take their blocks from and give them back to.
+class BlockSource {
+public:
+    // An empty block of TextStore::kBlockSize bytes; throws std::bad_alloc.
+    virtual TextBlock TakeBlock() = 0;
+    // An empty block of its own for one line of bytes bytes (more than kBlockSize).
+    virtual TextBlock TakeOwnBlock(std::size_t bytes) = 0;
+    // The block is free for reuse; its text is no longer read.
+    virtual void GiveBack(TextBlock block) = 0;
+
+protected:
+    ~BlockSource() = default;
+};
+
 // The memory of a list's text: one region of fixed-size blocks, which a sort hands
 // back as it moves lines on and takes again for what it writes, so that the text of a
 // list takes hardly more memory than the text itself at any moment. The region is
 // reserved for the expected size; its pages are touched only as blocks are used, the
 // whole 2 MiB ones of it as transparent huge pages, which makes filling it cheap.
-class TextStore {
+// Blocks are taken and given back under a lock, so that the threads of one sort share
+// the store and each block freed by one of them is free for all.
+class TextStore final : public BlockSource {
 public:
     static constexpr std::size_t kBlockSize = std::size_t{8} << 10;
 
@@ -58,16 +76,14 @@ public:
     TextStore(const TextStore&) = delete;
     TextStore& operator=(const TextStore&) = delete;
 
-    // An empty block of kBlockSize bytes; throws std::bad_alloc.
-    TextBlock TakeBlock();
-    // An empty block of its own for one line of bytes bytes (more than kBlockSize).
-    TextBlock TakeOwnBlock(std::size_t bytes);
-    // The block is free for reuse; its text is no longer read.
-    void GiveBack(TextBlock block);
+    TextBlock TakeBlock() override;
+    TextBlock TakeOwnBlock(std::size_t bytes) override;
+    void GiveBack(TextBlock block) override;
     // Returns the pages of the free blocks outside huge pages to the system.
     void ReleaseFreeBlocks();
 
 private:
+    std::mutex mutex_;  // over the blocks' bookkeeping below
     char* region_ = nullptr;
     std::size_t regionSize_ = 0;
     std::size_t huge_ = 0;              // bytes at the region's start in huge pages
@@ -76,10 +92,35 @@ private:
     std::vector<char*> extra_;          // blocks beyond the region, from malloc
 };
 
+// A few free blocks of a store kept for one thread: the blocks that the thread gives
+// back are the ones it takes next, so that it writes again the memory that it has just
+// read and its cache still holds, rather than blocks that other threads freed, and it
+// takes the store's lock less often. The blocks go back to the store when it ends.
+class LocalBlocks final : public BlockSource {
+public:
+    explicit LocalBlocks(TextStore& store) : store_(store) {}
+    ~LocalBlocks();
+    LocalBlocks(const LocalBlocks&) = delete;
+    LocalBlocks& operator=(const LocalBlocks&) = delete;
+
+    TextBlock TakeBlock() override;
+    TextBlock TakeOwnBlock(std::size_t bytes) override { return store_.TakeOwnBlock(bytes); }
+    void GiveBack(TextBlock block) override;
+
+private:
+    // 128 KiB: within a core's second-level cache, and little beside the text for
+    // all threads together.
+    static constexpr std::size_t kKept = 16;
+
+    TextStore& store_;
+    std::array<char*, kKept> free_;
+    std::size_t count_ = 0;
+};
+
 // Lines written one after the other into blocks of a store.
 class TextChain {
 public:
-    explicit TextChain(TextStore& store) : store_(&store) {}
+    explicit TextChain(BlockSource& store) : store_(&store) {}
 
     // Where a line stands: block index and offset in it. Without initialisers, so that
     // a lookup's array of places costs nothing until it is filled.
@@ -114,7 +155,7 @@ public:
 
     std::vector<TextBlock>& Blocks() { return blocks_; }
     const std::vector<TextBlock>& Blocks() const { return blocks_; }
-    TextStore& Store() const { return *store_; }
+    BlockSource& Store() const { return *store_; }
 
 private:
     // Lines longer than this have a block of their own.
@@ -122,7 +163,7 @@ private:
 
     Place AppendToNewBlock(std::string_view line);
 
-    TextStore* store_;
+    BlockSource* store_;
     std::vector<TextBlock> blocks_;
 };
 

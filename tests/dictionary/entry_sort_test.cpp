@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dictionary/collation.h"
+#include "dictionary/entry_sort.h"
+
+namespace darvelio {
+namespace {
+
+// Lines of twice the bytes from which a list is sorted on several threads, beginning
+// with every letter, with duplicates and case variants; lines that begin with firsts
+// among them, and empty ones.
+std::vector<std::string> ManyLines(const std::vector<std::string>& firsts)
+{
+    const std::vector<std::string> pieces = {"a", "B", "c", "ch", "e", "\xC3\xA9", "i", "n", "o", "\xC3\xB6",
+                                             "s", "\xC3\x9F", "u", "z", " ", " ;", "-", "1", "aa"};
+    std::mt19937 random(7);
+    std::vector<std::string> lines;
+    std::size_t bytes = 0;
+    while (bytes < 2 * EntrySorter::kParallelBytes) {
+        std::string line;
+        if (random() % 64 == 0)
+            line = firsts[random() % firsts.size()];
+        else
+            line = std::string(1, static_cast<char>((random() % 2 ? 'a' : 'A') + random() % 26));
+        for (int length = static_cast<int>(random() % 30); length > 0; --length)
+            line += pieces[random() % pieces.size()];
+        if (random() % 512 == 0)
+            line.clear();
+        if (random() % 16 == 0 && !lines.empty())
+            line = lines[random() % lines.size()];
+        bytes += line.size() + 1;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The lines in the order in which an EntrySorter on threads threads writes them; each
+// group of the text must name the place and key of its first line.
+std::vector<std::string> Sorted(const std::vector<std::string>& lines, unsigned threads)
+{
+    const Collation collation("de_DE");
+    TextStore store(2 * EntrySorter::kParallelBytes);
+    EntrySorter sorter(store, collation, threads);
+    for (const std::string& line : lines)
+        sorter.Add(line);
+    ListTextBuilder builder(store, &collation);
+    sorter.Finish(builder);
+    const ListText text = builder.Take();
+    std::vector<std::string> sorted;
+    std::size_t wrongGroups = 0;
+    for (std::uint32_t block = 0; block < text.blocks.size(); ++block) {
+        for (std::size_t offset = 0; offset < text.blocks[block].used;) {
+            const StoredLine line = LineIn(text.blocks[block], offset);
+            if (sorted.size() % ListText::kGroupSize == 0) {
+                const ListText::Group& group = text.groups.at(sorted.size() / ListText::kGroupSize);
+                if (group.Place().block != block || group.Place().offset != offset ||
+                    group.Fence() != collation.KeyPrefix(line.text).high)
+                    ++wrongGroups;
+            }
+            sorted.emplace_back(line.text);
+            offset = line.next;
+        }
+    }
+    EXPECT_EQ(wrongGroups, 0u) << threads << " threads";
+    EXPECT_EQ(text.count, static_cast<std::int32_t>(sorted.size()));
+    return sorted;
+}
+
+TEST(EntrySorter, SeveralThreadsWriteTheOrderOfOne)
+{
+    // The first characters of some lines: letters and punctuation, each a range of
+    // the sorted list of its own; Greek, a combining mark and a stray byte, whose
+    // rank is unknown, so that their lines are sorted aside and merged with the ranges.
+    const std::vector<std::vector<std::string>> firsts = {
+        {"\xC3\xA4", "(", "\xC3\x9F"},
+        {"\xCE\xA9", "\xCC\x81", "\x80", "\xC3\xA4"},
+    };
+    for (const std::vector<std::string>& first : firsts) {
+        const std::vector<std::string> lines = ManyLines(first);
+        const std::vector<std::string> alone = Sorted(lines, 1);
+        ASSERT_EQ(alone.size(), lines.size());
+        for (const unsigned threads : {2u, 3u, 8u})
+            EXPECT_EQ(Sorted(lines, threads), alone) << threads << " threads, " << first.front();
+    }
+}
+
+}  // namespace
+}  // namespace darvelio
