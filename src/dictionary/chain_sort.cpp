@@ -13,8 +13,8 @@ namespace {
 // A chain of at most this many bytes (a long line counted as one block) is sorted by
 // its keys; a larger one is dealt by the next rank first. Its blocks go back to the
 // store only when all its lines are written out, so this is also about the most that
-// sorting holds beyond the text.
-constexpr std::size_t kSmallChain = std::size_t{128} << 10;
+// each sorting thread holds beyond the text.
+constexpr std::size_t kSmallChain = std::size_t{64} << 10;
 // Lines that share this many ranks are sorted by their keys, however many they are.
 constexpr int kDeepestRank = 24;
 // A slot's place: the block in its chain, the offset in the block and the line's

@@ -108,9 +108,9 @@ public:
     void GiveBack(TextBlock block) override;
 
 private:
-    // 128 KiB: within a core's second-level cache, and little beside the text for
-    // all threads together.
-    static constexpr std::size_t kKept = 16;
+    // 64 KiB: as much as a small chain, which the thread reads and then writes again;
+    // little beside the text for all threads together.
+    static constexpr std::size_t kKept = 8;
 
     TextStore& store_;
     std::array<char*, kKept> free_;
