@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <malloc.h>
+
 namespace darvelio {
 
 namespace {
@@ -106,9 +108,14 @@ private:
 void SortRankedInParallel(TextStore& store, const Collation& collation, RankChains& chains, unsigned threads,
                           LineSink& out)
 {
-    Ranges ranges(store, collation, chains);
-    ranges.Start(static_cast<unsigned>(std::min<std::size_t>(threads, ranges.Count())));
-    ranges.WriteTo(out);
+    {
+        Ranges ranges(store, collation, chains);
+        ranges.Start(static_cast<unsigned>(std::min<std::size_t>(threads, ranges.Count())));
+        ranges.WriteTo(out);
+    }
+    // The workers' scratch memory, freed as they ended, would stay with their threads'
+    // heaps for the rest of the run.
+    ::malloc_trim(0);
 }
 
 }  // namespace darvelio

@@ -2,7 +2,6 @@
 #include "dictionary/text_store.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -101,9 +100,11 @@ void TextStore::GiveBack(TextBlock block)
 void TextStore::ReleaseFreeBlocks()
 {
     const std::lock_guard lock(mutex_);
-    // Not those in huge pages, which would be split into small ones for it.
+    // Those in huge pages too, although that splits a huge page into small ones: the
+    // blocks that several sorting threads held at once would stay resident otherwise,
+    // and lookups in the split pages were measured no slower.
     for (char* block : free_) {
-        if (block >= region_ + huge_ && block < region_ + regionSize_)
+        if (block >= region_ && block < region_ + regionSize_)
             ::madvise(block, kBlockSize, MADV_DONTNEED);
     }
 }

@@ -79,7 +79,7 @@ public:
     TextBlock TakeBlock() override;
     TextBlock TakeOwnBlock(std::size_t bytes) override;
     void GiveBack(TextBlock block) override;
-    // Returns the pages of the free blocks outside huge pages to the system.
+    // Returns the pages of the free blocks to the system.
     void ReleaseFreeBlocks();
 
 private:
