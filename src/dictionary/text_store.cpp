@@ -41,9 +41,9 @@ TextStore::TextStore(std::size_t expectedBytes)
     region_ = aligned;
     regionSize_ = wanted;
     // Huge pages only where the text will fill them: a huge page is resident as a whole.
-    huge_ = std::min(expectedBytes / kHugePage * kHugePage, regionSize_);
-    if (huge_ > 0)
-        ::madvise(region_, huge_, MADV_HUGEPAGE);
+    const std::size_t huge = std::min(expectedBytes / kHugePage * kHugePage, regionSize_);
+    if (huge > 0)
+        ::madvise(region_, huge, MADV_HUGEPAGE);
 }
 
 TextStore::~TextStore()

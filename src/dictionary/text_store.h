@@ -86,7 +86,6 @@ private:
     std::mutex mutex_;  // over the blocks' bookkeeping below
     char* region_ = nullptr;
     std::size_t regionSize_ = 0;
-    std::size_t huge_ = 0;              // bytes at the region's start in huge pages
     std::size_t carved_ = 0;            // bytes of the region handed out as blocks so far
     std::vector<char*> free_;           // free blocks of the region
     std::vector<char*> extra_;          // blocks beyond the region, from malloc
@@ -155,7 +154,6 @@ public:
 
     std::vector<TextBlock>& Blocks() { return blocks_; }
     const std::vector<TextBlock>& Blocks() const { return blocks_; }
-    BlockSource& Store() const { return *store_; }
 
 private:
     // Lines longer than this have a block of their own.

@@ -102,8 +102,9 @@ TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> l
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     HoldSize(*this, {kWindowWidth, kWindowHeight});
-    // The window's icon is the application's, the star: a copy of its own would be
-    // handed to the display a second time when the window is created.
+    // The window shows the application's icon, the star, which start-up gives once the
+    // window's first frame is drawn; an icon of its own would be handed to the display
+    // once more.
     PrepareRowList(*ui_->GridEspa);
     PrepareRowList(*ui_->GridDeut);
     // The panels keep the lists from the mouse without greying them.
