@@ -26,6 +26,8 @@ import re
 import sys
 import unicodedata
 
+import esperanto_forms
+
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 OUTPUT_NAMES = ("deutsch.txt", "esperanto.txt")
 OPERATORS = (" = ", " > ", " < ")
@@ -95,16 +97,14 @@ class Side:
         # The first occurrence of a gloss decides its place and its hint.
         glosses.setdefault(gloss, hint)
 
+    def shown(self, headword):
+        """The glosses of a headword as the file shows them, each with its hint."""
+        glosses = self.entries[headword]
+        return [f"{gloss} ({hint})" if hint is not None and hint != gloss and hint not in glosses else gloss
+                for gloss, hint in glosses.items()]
+
     def lines(self):
-        result = []
-        for headword, glosses in self.entries.items():
-            shown = []
-            for gloss, hint in glosses.items():
-                if hint is not None and hint != gloss and hint not in glosses:
-                    shown.append(f"{gloss} ({hint})")
-                else:
-                    shown.append(gloss)
-            result.append(f"{headword} ;{', '.join(shown)}")
+        result = [f"{headword} ;{', '.join(self.shown(headword))}" for headword in self.entries]
         result.sort(key=sort_key)
         return result
 
@@ -187,11 +187,15 @@ def main():
     arguments = parser.parse_args()
 
     deutsch, esperanto, errors = read_sources(arguments.source)
+    transitivity = arguments.source / esperanto_forms.TRANSITIVITY_NAME
+    marks, faults = esperanto_forms.read_transitivity(transitivity, shown_path(transitivity), esperanto)
+    errors += faults
     if errors:
         for error in errors:
             print(error, file=sys.stderr)
         print(f"{len(errors)} error(s) in the source; nothing written", file=sys.stderr)
         return 1
+    esperanto_forms.add_forms(esperanto, marks)
 
     outputs = {name: render(side.lines()) for name, side in zip(OUTPUT_NAMES, (deutsch, esperanto))}
     if arguments.check:
