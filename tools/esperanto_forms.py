@@ -9,8 +9,9 @@ that give the base's first German gloss, the grammatical form and the base:
 Nouns in -o take -oj -on -ojn (names only -on), nouns used only in the plural (-oj) take
 -ojn, adjectives in -a take -aj -an -ajn and the adverb in -e, verbs in -i take -as -is -os
 -us -u and the participles in -ant- -int- -ont- (transitive verbs also -at- -it- -ot-) with
--a -aj -an -ajn -e. Pronouns, the correlatives (which have forms of their own), particles,
-prepositions, numbers, affixes and headwords of several words take none.
+-a -aj -an -ajn -e. The correlatives in -o take -n only (kion), those in -u and -a and the
+possessives -j -n -jn, and adjectives made of an adverb without ending (tiama) no adverb.
+Pronouns, particles, prepositions, numbers, affixes and headwords of several words take none.
 
 A form spelled like a headword of the source keeps that headword's glosses first and gets
 its own gloss after them; a line of the source that already points to the same base (a
@@ -29,6 +30,8 @@ POSSESSIVES = {pronoun + "a" for pronoun in PRONOUNS}
 # Words that end in a vowel of a grammatical ending without having the ending.
 UNINFLECTED = PRONOUNS | {"aha", "cxi", "da", "do", "fi", "ha", "ho", "hura", "ja", "la", "malpli", "pli",
                           "po", "pri", "pro", "tra", "tri", "tro"}
+# Adverbs without an ending: the adjective made of one (tiama, hodiauxa) has it as its adverb.
+PLAIN_ADVERBS = {"ajn", "cxiam", "hieraux", "hodiaux", "iam", "kiam", "morgaux", "neniam", "nun", "tiam", "tuj"}
 CORRELATIVE = re.compile(r"(ki|ti|i|cxi|neni)([oua])")
 WORD = re.compile(r"[a-z]+(-[a-z]+)*")
 NAME = re.compile(r"([A-Za-z][a-z]*-)*[A-Z][a-z]*")
@@ -92,7 +95,7 @@ def forms_of(headword, marks, headwords):
     endings = {"noun": CASES, "adjective": CASES, "possessive": CASES, "name": ACCUSATIVE,
                "correlative": ACCUSATIVE if headword.endswith("o") else CASES}.get(kind, ())
     yield from ((headword + ending, name, False) for ending, name in endings)
-    if kind == "adjective":
+    if kind == "adjective" and headword[:-1] not in PLAIN_ADVERBS:
         yield headword[:-1] + ADVERB[0], ADVERB[1], True
 
 

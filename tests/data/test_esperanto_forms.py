@@ -27,6 +27,8 @@ indisch = barata
 sperren = bari
 glücklich = felicxa
 glücklich = felicxe [Adverb]
+damals = tiam
+damalig = tiama
 was = kio
 jeder = cxiu
 mein = mia
@@ -52,6 +54,9 @@ LINES = {
              "bele ;schön: Adverb (→ bela)"],
     "Afriko": ["Afrikon ;Afrika: Akkusativ (→ Afriko)"],
     "gepatroj": ["gepatrojn ;Eltern: Akkusativ (→ gepatroj)"],
+    "tiama": ["tiamaj ;damalig: Plural (→ tiama)",
+              "tiamajn ;damalig: Akkusativ Plural (→ tiama)",
+              "tiaman ;damalig: Akkusativ (→ tiama)"],
     "kio": ["kion ;was: Akkusativ (→ kio)"],
     "cxiu": ["cxiuj ;jeder: Plural (→ cxiu)",
              "cxiujn ;jeder: Akkusativ Plural (→ cxiu)",
@@ -85,7 +90,7 @@ KEPT = [
     ("an adverb of its own is not replaced", "felicxe ;glücklich (Adverb)"),
     ("a hand-written form wins", "estas ;ist, sind (→ esti)"),
 ]
-UNINFLECTED = ["mi", "la", "ja", "pri", "tri", "vespere", "bona humoro", "~et~"]
+UNINFLECTED = ["mi", "la", "ja", "pri", "tri", "tiam", "vespere", "bona humoro", "~et~"]
 
 
 def generate(source, output):
