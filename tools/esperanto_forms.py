@@ -117,20 +117,25 @@ def add_forms(side, marks):
             side.add(form, f"{meaning}: {name} (→ {headword})", None)
 
 
-def read_transitivity(path, shown, side):
+def read_transitivity(path, shown):
     """The marks of the transitivity list as verb -> mark, and its faults as messages that
-    name the file as shown; a source without the list has no marks."""
+    name the file as shown; a source without the list has no marks. A mark of a verb that
+    the source lacks does no harm: it waits for the verb."""
     marks, errors = {}, []
     if not path.is_file():
         return marks, errors
-    for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), start=1):
+    try:
+        text = path.read_text(encoding="utf-8")
+    except UnicodeDecodeError:
+        return marks, [f"{shown}: not UTF-8"]
+    for number, line in enumerate(text.split("\n"), start=1):
         if not line.strip() or line.startswith("#"):
             continue
         verb, _, mark = line.partition(" ")
         if mark not in MARKS:
             errors.append(f"{shown}:{number}: not \"verb tr\" or \"verb ntr\": {line!r}")
-        elif word_class(verb) != "verb" or verb not in side.entries:
-            errors.append(f"{shown}:{number}: {verb!r} is no Esperanto verb of the source")
+        elif word_class(verb) != "verb":
+            errors.append(f"{shown}:{number}: {verb!r} is no Esperanto verb")
         elif verb in marks:
             errors.append(f"{shown}:{number}: {verb!r} is marked twice")
         else:

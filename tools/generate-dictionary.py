@@ -13,7 +13,9 @@ Source lines (the left side is always German, the right side always Esperanto):
 
 All glosses of one headword are merged into one line in the order they first appear
 (files in name order, then line order); a repeated gloss is dropped, and so is a hint
-that equals another gloss of the same entry.
+that equals another gloss of the same entry. esperanto.txt then gets the inflected forms
+of the Esperanto headwords (esperanto_forms.py); the transitive verbs among them are marked
+in data/source/eo-transitivity.lst.
 
     python3 tools/generate-dictionary.py            write both files
     python3 tools/generate-dictionary.py --check    write nothing; exit 1 if they differ
@@ -188,7 +190,7 @@ def main():
 
     deutsch, esperanto, errors = read_sources(arguments.source)
     transitivity = arguments.source / esperanto_forms.TRANSITIVITY_NAME
-    marks, faults = esperanto_forms.read_transitivity(transitivity, shown_path(transitivity), esperanto)
+    marks, faults = esperanto_forms.read_transitivity(transitivity, shown_path(transitivity))
     errors += faults
     if errors:
         for error in errors:

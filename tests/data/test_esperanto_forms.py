@@ -41,7 +41,8 @@ abends = vespere
 gute Laune = bona humoro
 Verkleinerung < ~et~
 """
-TRANSITIVITY = "# a comment, then an empty line\n\ntrovi tr\niri ntr\nbari tr\nintrigi ntr\n"
+# A mark of a verb the source lacks (legi) waits for it.
+TRANSITIVITY = "# a comment, then an empty line\n\ntrovi tr\niri ntr\nbari tr\nintrigi ntr\nlegi tr\n"
 
 # Every line that points to the base, in the order of the file.
 LINES = {
@@ -142,8 +143,8 @@ class EsperantoForms(unittest.TestCase):
         self.assertNotIn("→", self.deutsch)
 
     def test_faulty_marks_are_reported_with_file_and_line(self):
-        faults = [("unknown mark", "trovi transitiv"), ("no verb", "hundo tr"), ("no headword", "nei tr"),
-                  ("marked twice", "trovi ntr"), ("no mark", "trovi")]
+        faults = [("unknown mark", "trovi transitiv"), ("no verb", "hundo tr"), ("pronoun", "mi tr"),
+                  ("marked twice", "trovi ntr"), ("no mark", "trovi"), ("two blanks", "iri  ntr")]
         for case, line in faults:
             with self.subTest(case=case), tempfile.TemporaryDirectory() as directory:
                 source, output = pathlib.Path(directory, "source"), pathlib.Path(directory, "out")
