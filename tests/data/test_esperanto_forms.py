@@ -86,8 +86,10 @@ VERBS = {
 }
 # A form spelled like a headword of the source.
 KEPT = [
-    ("a participle that is a word of its own keeps it first",
+    ("a word of another root keeps its glosses first",
      "barata ;indisch, sperren: Partizip Präsens Passiv (→ bari)"),
+    ("the forms of two bases share a line",
+     "barataj ;indisch: Plural (→ barata), sperren: Partizip Präsens Passiv Plural (→ bari)"),
     ("an adverb of its own is not replaced", "felicxe ;glücklich (Adverb)"),
     ("a hand-written form wins", "estas ;ist, sind (→ esti)"),
 ]
@@ -112,6 +114,7 @@ class EsperantoForms(unittest.TestCase):
             if run.returncode != 0:
                 raise AssertionError(run.stderr)
             cls.lines = (output / "esperanto.txt").read_text(encoding="utf-8").split("\n")[:-1]
+            cls.line_of = {line.partition(" ;")[0]: line for line in cls.lines}
             cls.deutsch = (output / "deutsch.txt").read_text(encoding="utf-8")
 
     def pointing_to(self, base):
@@ -127,12 +130,12 @@ class EsperantoForms(unittest.TestCase):
             with self.subTest(verb=verb):
                 forms = sorted(line.partition(" ;")[0] for line in self.pointing_to(verb))
                 self.assertEqual(forms, sorted(verb[:-1] + ending for ending in endings.split()))
-                self.assertIn(example, self.lines)
+                self.assertEqual(self.line_of.get(example.partition(" ;")[0]), example)
 
     def test_a_headword_spelled_like_a_form_keeps_its_entry(self):
         for case, line in KEPT:
             with self.subTest(case=case):
-                self.assertIn(line, self.lines)
+                self.assertEqual(self.line_of.get(line.partition(" ;")[0]), line)
 
     def test_words_without_a_grammatical_ending_have_no_forms(self):
         for word in UNINFLECTED:
