@@ -13,7 +13,9 @@ Source lines (the left side is always German, the right side always Esperanto):
 
 All glosses of one headword are merged into one line in the order they first appear
 (files in name order, then line order); a repeated gloss is dropped, and so is a hint
-that equals another gloss of the same entry.
+that equals another gloss of the same entry. esperanto.txt then gets the inflected forms
+of the Esperanto headwords (esperanto_forms.py); the transitive verbs among them are marked
+in data/source/eo-transitivity.lst.
 
     python3 tools/generate-dictionary.py            write both files
     python3 tools/generate-dictionary.py --check    write nothing; exit 1 if they differ
@@ -25,6 +27,8 @@ import pathlib
 import re
 import sys
 import unicodedata
+
+import esperanto_forms
 
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 OUTPUT_NAMES = ("deutsch.txt", "esperanto.txt")
@@ -95,16 +99,14 @@ class Side:
         # The first occurrence of a gloss decides its place and its hint.
         glosses.setdefault(gloss, hint)
 
+    def shown(self, headword):
+        """The glosses of a headword as the file shows them, each with its hint."""
+        glosses = self.entries[headword]
+        return [f"{gloss} ({hint})" if hint is not None and hint != gloss and hint not in glosses else gloss
+                for gloss, hint in glosses.items()]
+
     def lines(self):
-        result = []
-        for headword, glosses in self.entries.items():
-            shown = []
-            for gloss, hint in glosses.items():
-                if hint is not None and hint != gloss and hint not in glosses:
-                    shown.append(f"{gloss} ({hint})")
-                else:
-                    shown.append(gloss)
-            result.append(f"{headword} ;{', '.join(shown)}")
+        result = [f"{headword} ;{', '.join(self.shown(headword))}" for headword in self.entries]
         result.sort(key=sort_key)
         return result
 
@@ -187,11 +189,15 @@ def main():
     arguments = parser.parse_args()
 
     deutsch, esperanto, errors = read_sources(arguments.source)
+    transitivity = arguments.source / esperanto_forms.TRANSITIVITY_NAME
+    marks, faults = esperanto_forms.read_transitivity(transitivity, shown_path(transitivity))
+    errors += faults
     if errors:
         for error in errors:
             print(error, file=sys.stderr)
         print(f"{len(errors)} error(s) in the source; nothing written", file=sys.stderr)
         return 1
+    esperanto_forms.add_forms(esperanto, marks)
 
     outputs = {name: render(side.lines()) for name, side in zip(OUTPUT_NAMES, (deutsch, esperanto))}
     if arguments.check:

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The two generated files agree: every "German = Esperanto" pair of the source is in
-both, each side under the other's headword, and each file holds at least 12,000 entries."""
+both, each side under the other's headword, and each file holds at least 12,000 entries.
+The one-way lines of esperanto.txt, hand-written or generated forms, need no German partner,
+but the base each of them points to is a headword of esperanto.txt."""
 
 import re
 import unittest
@@ -8,6 +10,7 @@ import unittest
 from data_files import GENERATED, SOURCE, entries, split_glosses, split_hint
 
 MINIMUM_ENTRIES = 12000
+POINTER = re.compile(r"\(→ (?P<base>[^()]*)\)")
 PAIR = re.compile(r"^(?P<german>.+?) = (?P<esperanto>.+?)(?: \[[^\]]*\])?$")
 
 
@@ -39,6 +42,15 @@ class Agreement(unittest.TestCase):
                 missing.append(f"{where}: deutsch.txt lacks {german!r} ;{esperanto_word!r}")
             if german not in esperanto.get(esperanto_word, ()):
                 missing.append(f"{where}: esperanto.txt lacks {esperanto_word!r} ;{german!r}")
+        if missing:
+            self.fail(f"{len(missing)} missing, the first:\n" + "\n".join(missing[:25]))
+
+    def test_every_esperanto_form_points_to_a_headword(self):
+        esperanto = entries("esperanto.txt")
+        headwords = {headword for _, headword, _ in esperanto}
+        missing = [f"esperanto.txt:{number}: {headword!r} points to {match.group('base')!r}, no headword"
+                   for number, headword, translation in esperanto
+                   for match in POINTER.finditer(translation) if match.group("base") not in headwords]
         if missing:
             self.fail(f"{len(missing)} missing, the first:\n" + "\n".join(missing[:25]))
 

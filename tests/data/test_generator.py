@@ -29,11 +29,26 @@ EXPECTED = {
                    "Kehle ;gorgxo\n"
                    "Schloss ;kastelo (Burg), seruro (Türschloss)\n",
     "esperanto.txt": "gorgxo ;Hals, Kehle\n"
+                     "gorgxoj ;Hals: Plural (→ gorgxo)\n"
+                     "gorgxojn ;Hals: Akkusativ Plural (→ gorgxo)\n"
+                     "gorgxon ;Hals: Akkusativ (→ gorgxo)\n"
                      "kastelo ;Schloss (Burg)\n"
+                     "kasteloj ;Schloss (Burg): Plural (→ kastelo)\n"
+                     "kastelojn ;Schloss (Burg): Akkusativ Plural (→ kastelo)\n"
+                     "kastelon ;Schloss (Burg): Akkusativ (→ kastelo)\n"
                      "kolo ;Hals\n"
+                     "koloj ;Hals: Plural (→ kolo)\n"
+                     "kolojn ;Hals: Akkusativ Plural (→ kolo)\n"
+                     "kolon ;Hals: Akkusativ (→ kolo)\n"
                      "min ;mich (→ mi)\n"
                      "seruro ;Schloss (Türschloss)\n"
+                     "seruroj ;Schloss (Türschloss): Plural (→ seruro)\n"
+                     "serurojn ;Schloss (Türschloss): Akkusativ Plural (→ seruro)\n"
+                     "seruron ;Schloss (Türschloss): Akkusativ (→ seruro)\n"
                      "spiko ;Ähre\n"
+                     "spikoj ;Ähre: Plural (→ spiko)\n"
+                     "spikojn ;Ähre: Akkusativ Plural (→ spiko)\n"
+                     "spikon ;Ähre: Akkusativ (→ spiko)\n"
                      "vespere ;abends\n",
 }
 # Each faulty line follows one good line, so the fault is reported on line 2.
