@@ -17,6 +17,10 @@ that equals another gloss of the same entry.
 
     python3 tools/generate-dictionary.py            write both files
     python3 tools/generate-dictionary.py --check    write nothing; exit 1 if they differ
+
+The German inflected forms listed in data/source/de-forms-hunspell.list are added as
+one-way lines of deutsch.txt (see german_forms.py); --refresh-german-forms writes that
+list anew from Debian's German hunspell dictionary before generating.
 """
 
 import argparse
@@ -25,6 +29,8 @@ import pathlib
 import re
 import sys
 import unicodedata
+
+import german_forms
 
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 OUTPUT_NAMES = ("deutsch.txt", "esperanto.txt")
@@ -95,16 +101,14 @@ class Side:
         # The first occurrence of a gloss decides its place and its hint.
         glosses.setdefault(gloss, hint)
 
+    def shown(self, headword):
+        """The glosses of headword as the generated file shows them."""
+        glosses = self.entries[headword]
+        return [f"{gloss} ({hint})" if hint is not None and hint != gloss and hint not in glosses else gloss
+                for gloss, hint in glosses.items()]
+
     def lines(self):
-        result = []
-        for headword, glosses in self.entries.items():
-            shown = []
-            for gloss, hint in glosses.items():
-                if hint is not None and hint != gloss and hint not in glosses:
-                    shown.append(f"{gloss} ({hint})")
-                else:
-                    shown.append(gloss)
-            result.append(f"{headword} ;{', '.join(shown)}")
+        result = [f"{headword} ;{', '.join(self.shown(headword))}" for headword in self.entries]
         result.sort(key=sort_key)
         return result
 
@@ -184,6 +188,10 @@ def main():
                         help="directory of the source files (default: data/source)")
     parser.add_argument("--output", type=pathlib.Path, default=REPOSITORY / "data",
                         help="directory of deutsch.txt and esperanto.txt (default: data)")
+    parser.add_argument("--refresh-german-forms", metavar="DICTIONARY", nargs="?",
+                        const=german_forms.HUNSPELL_DICTIONARY,
+                        help="first write the list of German forms anew from a hunspell dictionary "
+                             f"(default: {german_forms.HUNSPELL_DICTIONARY}.aff/.dic)")
     arguments = parser.parse_args()
 
     deutsch, esperanto, errors = read_sources(arguments.source)
@@ -192,6 +200,16 @@ def main():
             print(error, file=sys.stderr)
         print(f"{len(errors)} error(s) in the source; nothing written", file=sys.stderr)
         return 1
+
+    forms_path = arguments.source / german_forms.FORMS_NAME
+    if arguments.refresh_german_forms:
+        try:
+            german_forms.refresh(forms_path, arguments.refresh_german_forms, deutsch, sort_key)
+        except OSError as error:
+            print(f"{error.filename}: {error.strerror}; is hunspell-de-de installed?", file=sys.stderr)
+            return 1
+        print(f"{shown_path(forms_path)}: written from {arguments.refresh_german_forms}")
+    german_forms.add_forms(deutsch, german_forms.read_pairs(forms_path))
 
     outputs = {name: render(side.lines()) for name, side in zip(OUTPUT_NAMES, (deutsch, esperanto))}
     if arguments.check:

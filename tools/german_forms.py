@@ -1,0 +1,307 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The inflected forms of the German headwords: noun plurals and case forms, the forms of
+weak and separable verbs, adjective endings and comparison.
+
+Which forms a word has is taken, once, from Debian's German hunspell dictionary
+(hunspell-de-de) and kept as a list of "form base" lines in data/source (FORMS_NAME), so
+that generating the dictionary needs no hunspell. Each form becomes a one-way line of
+deutsch.txt that gives its base's Esperanto glosses and points to the base:
+"Menschen ;homo (→ Mensch)". The glosses are read from the base's entry each time the
+dictionary is generated; the list holds only which word is a form of which.
+
+hunspell's dictionary is a list of stems with affix flags, not of words with their
+forms: the flags give the regular endings of a stem, while a plural with umlaut
+(Bücher), a participle (gesagt, angegeben) or a comparative with umlaut (größer) is a
+stem of its own. The refresh links such stems to their base by the rules of German
+grammar and keeps a link only where hunspell knows the word so formed.
+"""
+
+import pathlib
+import re
+
+FORMS_NAME = "de-forms-hunspell.list"
+HUNSPELL_DICTIONARY = "/usr/share/hunspell/de_DE"
+
+HEADER = """\
+# Inflected forms of the German headwords, one "form base" a line, in the order of the
+# dictionary's collation. Written by python3 tools/generate-dictionary.py
+# --refresh-german-forms from Debian's German hunspell dictionary (hunspell-de-de,
+# {dictionary}.aff/.dic) and the headwords of data/source; never edit it by hand:
+# write irregular forms in forms.txt, which wins over a line here. A form of two
+# headwords has a line for each.
+"""
+
+# The flags whose endings inflect a word, by the kind of word that carries them (the
+# others derive new words: -in, -chen, -ung, -bar, -lich, un-, ver-, or join compounds).
+NOUN_FLAGS = set("STENPRqQp")
+VERB_FLAGS = set("IXYZWO")
+ADJECTIVE_FLAGS = set("AC")
+INFLECTING = NOUN_FLAGS | VERB_FLAGS | ADJECTIVE_FLAGS
+# A stem with one of these is no word of its own: it needs an affix, stands only in a
+# compound, or is forbidden.
+NOT_A_WORD = set("hod")
+WEAK_PRETERITE = "Y"
+WORD = re.compile(r"^[A-Za-zÄÖÜäöüß]+$")
+
+SEPARABLE = ("ab", "an", "auf", "aus", "bei", "dabei", "dar", "daran", "davon", "dazu", "durch",
+             "ein", "empor", "entgegen", "entlang", "fest", "fort", "frei", "gegenüber", "heim",
+             "her", "herab", "heran", "herauf", "heraus", "herbei", "herein", "herum", "herunter",
+             "hervor", "hin", "hinab", "hinauf", "hinaus", "hinein", "hinunter", "hinzu", "hoch",
+             "los", "mit", "nach", "nieder", "um", "unter", "vor", "voran", "voraus", "vorbei",
+             "weg", "weiter", "wieder", "zu", "zurecht", "zurück", "zusammen", "über")
+DUAL = ("durch", "über", "um", "unter", "wieder")
+# Prefixes after which the participle takes no ge-; those that are also separable make
+# two verbs of one spelling (übersetzt, übergesetzt).
+INSEPARABLE = ("be", "emp", "ent", "er", "ge", "miss", "ver", "zer", "hinter", "wider") + DUAL
+# Headwords whose forms hunspell can't tell apart by sense or word: nouns of one spelling
+# whose senses inflect apart (die Leiter, Leitern; der Leiter, Leiters), and words whose
+# endings make another word (ersten belongs to erste, not to erst; einige is no einig).
+# They get the forms written by hand only.
+NO_FORMS = {"Band", "Bank", "Erbe", "Kiefer", "Leiter", "Mutter", "Rock", "Stock", "Strauß", "Tau",
+            "Tor", "Zoll", "ein", "eins", "einig", "erst", "zwei", "drei", "vier", "fünf", "sechs",
+            "sieben", "acht", "neun", "zehn", "elf", "zwölf", "hundert", "tausend"}
+# Stems that look like a plural with umlaut of a headword but are words of their own.
+NO_PLURAL_OF = {"Abendrot": "Abendröte", "Blut": "Blüte", "Grönland": "Grönländer", "Gut": "Güte",
+                "Misthaufen": "Misthäufen", "Schlaf": "Schläfe", "Schurz": "Schürze",
+                "Totschlag": "Totschläger", "Werkstatt": "Werkstätte"}
+UMLAUT = {"a": "ä", "o": "ö", "u": "ü", "A": "Ä", "O": "Ö", "U": "Ü"}
+
+
+class Hunspell:
+    """The suffix rules of an .aff file and the stems of a .dic file."""
+
+    def __init__(self, aff_text, dic_text):
+        self.suffixes = {}
+        for line in aff_text.split("\n"):
+            fields = line.split()
+            if len(fields) < 5 or fields[0] != "SFX":
+                continue
+            flag, strip, add, condition = fields[1:5]
+            if "/" in add:
+                continue  # continued by compound flags: a part of a compound, no word
+            strip = "" if strip == "0" else strip
+            add = "" if add == "0" else add
+            self.suffixes.setdefault(flag, []).append((strip, add, re.compile(f"(?:{condition})$")))
+        self.stems = {}
+        for line in dic_text.split("\n")[1:]:
+            if not line or line[0].isspace():
+                continue
+            stem, _, flags = line.partition("/")
+            flags = set(flags.split()[0]) if flags.strip() else set()
+            if flags & NOT_A_WORD or not WORD.match(stem):
+                continue
+            self.stems.setdefault(stem, set()).update(flags)
+
+    def endings(self, stem, flags):
+        """The words the inflecting suffixes of flags make of stem, stem itself included."""
+        words = {stem}
+        for flag in sorted(flags & INFLECTING):
+            for strip, add, condition in self.suffixes.get(flag, ()):
+                if condition.search(stem) and stem.endswith(strip):
+                    words.add(stem[:len(stem) - len(strip)] + add)
+        return words
+
+    def words(self, stem, kind=INFLECTING):
+        """stem and the words the endings of kind (a set of flags) make of it, or nothing
+        where stem is no word of hunspell's."""
+        flags = self.stems.get(stem)
+        return set() if flags is None else self.endings(stem, flags & kind)
+
+    def is_verb(self, stem):
+        return bool(self.stems.get(stem, set()) & VERB_FLAGS)
+
+
+def with_umlaut(word):
+    """word with its last a, o, u or au umlauted, or None where it has none."""
+    for position in range(len(word) - 1, -1, -1):
+        if word[position] in UMLAUT:
+            if word[position] == "u" and position > 0 and word[position - 1] in "aA":
+                position -= 1
+            return word[:position] + UMLAUT[word[position]] + word[position + 1:]
+    return None
+
+
+def split_prefix(verb, prefixes, hunspell):
+    """(prefix, verb) for each prefix of prefixes that verb is made of."""
+    return [(prefix, verb[len(prefix):]) for prefix in prefixes
+            if verb.startswith(prefix) and hunspell.is_verb(verb[len(prefix):])]
+
+
+def participles(verb, hunspell, hand_forms, depth=0):
+    """The spellings the participle II of verb may have: its own stems by the rules of weak
+    and strong verbs, those of the verb it is made of with a prefix, and the hand-written
+    participles. Only those hunspell knows are kept by the caller."""
+    found = {form for form in hand_forms.get(verb, ()) if form.startswith("ge")}
+    if depth < 2:
+        for prefix, rest in split_prefix(verb, SEPARABLE, hunspell):
+            found |= {prefix + form for form in participles(rest, hunspell, hand_forms, depth + 1)}
+        for prefix, rest in split_prefix(verb, INSEPARABLE, hunspell):
+            found |= {prefix + form[2:] for form in participles(rest, hunspell, hand_forms, depth + 1)
+                      if form.startswith("ge")}
+    if not hunspell.is_verb(verb):
+        return found
+    stem = verb[:-1] if verb.endswith(("eln", "ern")) else verb[:-2] if verb.endswith("en") else None
+    if stem is None:
+        return found
+    if WEAK_PRETERITE in hunspell.stems[verb]:
+        found |= {prefix + stem + ending for prefix in ("", "ge") for ending in ("t", "et")}
+    else:
+        found.add("ge" + verb)
+    return found
+
+
+def noun_forms(noun, glosses, hunspell):
+    forms = hunspell.words(noun, NOUN_FLAGS)
+    umlauted = with_umlaut(noun)
+    linked = set()
+    if umlauted:
+        endings = ("e", "er") + (("",) if noun.endswith(("el", "er", "en")) else ())
+        for ending in endings:
+            plural = umlauted + ending
+            # A plural has no genitive -s or -es: a stem with one is a singular of its own.
+            if (plural in hunspell.stems and not hunspell.stems[plural] & set("ST")
+                    and NO_PLURAL_OF.get(noun) != plural):
+                linked |= hunspell.words(plural, NOUN_FLAGS)
+    if not linked or not hunspell.stems[noun] & set("PNER"):
+        return forms | linked
+    # A noun with a plural of its own flags beside one with umlaut is two nouns of one
+    # spelling (Banken, Bänke; Rohre, Röhre): with several senses it gets no forms, with
+    # one only those of its flags.
+    return set() if len(glosses) > 1 else forms
+
+
+def verb_forms(verb, hunspell, hand_forms):
+    forms = hunspell.words(verb, VERB_FLAGS)
+    found = {}
+    for participle in participles(verb, hunspell, hand_forms):
+        flags = hunspell.stems.get(participle)
+        # A strong verb's ge- + infinitive is its participle only where hunspell has that
+        # as no verb of its own (gebieten is no participle of bieten).
+        if flags is not None and not (participle == "ge" + verb and flags & VERB_FLAGS):
+            found[participle] = flags
+    # A prefix that is either separable or not makes two verbs of one spelling
+    # (übersetzt, übergesetzt), whose glosses can't be told apart: where hunspell knows
+    # the inseparable one, whose forms the verb's own flags give, the separable one goes.
+    for prefix, rest in split_prefix(verb, DUAL, hunspell):
+        of_rest = participles(rest, hunspell, hand_forms)
+        separable = {prefix + form for form in of_rest} & found.keys()
+        inseparable = {prefix + form[2:] for form in of_rest if form.startswith("ge")}
+        if separable and inseparable & (found.keys() | forms):
+            found = {participle: flags for participle, flags in found.items() if participle not in separable}
+    # A participle declines like an adjective; its comparison, where it has one, is that
+    # of an adjective headword of its own (angesehener).
+    for participle, flags in found.items():
+        forms |= hunspell.endings(participle, flags & {"A"})
+    # The strong forms written by hand, with the verb's prefix: angibt, angab, vergaß.
+    for prefix, rest in split_prefix(verb, SEPARABLE + INSEPARABLE, hunspell):
+        for form in hand_forms.get(rest, ()):
+            if not form.startswith("ge") and hunspell.stems.get(prefix + form) is not None:
+                forms |= hunspell.words(prefix + form, VERB_FLAGS)
+    return forms
+
+
+def adjective_forms(adjective, hunspell):
+    forms = hunspell.words(adjective, ADJECTIVE_FLAGS)
+    umlauted = with_umlaut(adjective)
+    for base in {adjective, umlauted} - {None}:
+        for ending in ("er", "st", "est", "ste", "este"):
+            degree = base + ending
+            if base == adjective and ending == "er":
+                continue  # schöner is an ending of schön already
+            if "A" in hunspell.stems.get(degree, set()):
+                # A superlative stands only with an ending (größte, am bizarrsten).
+                forms |= hunspell.endings(degree, {"A"}) - ({degree} if degree.endswith("st") else set())
+    return forms
+
+
+def hunspell_pairs(hunspell, headwords, hand_forms):
+    """The (form, base) pairs hunspell gives for headwords (headword -> its glosses);
+    hand_forms: base -> the forms written by hand for it."""
+    pairs = set()
+    for base, glosses in headwords.items():
+        if base not in hunspell.stems or base in NO_FORMS:
+            continue
+        flags = hunspell.stems[base]
+        if base[0].isupper():
+            forms = noun_forms(base, glosses, hunspell)
+        elif flags & VERB_FLAGS:
+            forms = verb_forms(base, hunspell, hand_forms)
+            # A verb whose senses are conjugated apart (hing, hängte) has hand-written forms
+            # that are none of hunspell's: where it has several senses, it gets none of these.
+            if hand_forms.get(base, set()) - forms and len(glosses) > 1:
+                continue
+        elif "A" in flags:
+            forms = adjective_forms(base, hunspell)
+        else:
+            forms = set()
+        pairs |= {(form, base) for form in forms if form != base and WORD.match(form)}
+    return pairs
+
+
+def read_pairs(path):
+    """The (form, base) pairs of a forms list; an absent list gives none."""
+    if not path.is_file():
+        return []
+    pairs = []
+    for line in path.read_text(encoding="utf-8").split("\n"):
+        if line and not line.startswith("#"):
+            form, base = line.split(" ")
+            pairs.append((form, base))
+    return pairs
+
+
+def render_pairs(pairs, sort_key, dictionary=HUNSPELL_DICTIONARY):
+    ordered = sorted(pairs, key=lambda pair: (sort_key(pair[0]), sort_key(pair[1])))
+    return HEADER.format(dictionary=dictionary) + "".join(f"{form} {base}\n" for form, base in ordered)
+
+
+POINTER = re.compile(r"\(→ ([^()]*)\)$")
+
+
+def hand_forms_of(side):
+    """base -> the forms that point to it in the source ("aß ;mangxis (→ essen)")."""
+    result = {}
+    for headword, glosses in side.entries.items():
+        for gloss in glosses:
+            match = POINTER.search(gloss)
+            if match:
+                for base in match.group(1).split(", "):
+                    result.setdefault(base, set()).add(headword)
+    return result
+
+
+def meanings(side, headword, leaving_out=()):
+    """The glosses of headword as shown, without those that point to another word and
+    those in leaving_out."""
+    return [text for gloss, text in zip(side.entries[headword], side.shown(headword))
+            if not POINTER.search(text) and gloss not in leaving_out]
+
+
+def words_of(glosses):
+    """The Esperanto words of an entry's glosses, those of a form's gloss one by one."""
+    return {word for gloss in glosses for word in POINTER.sub("", gloss).strip().split(", ")}
+
+
+def add_forms(side, pairs):
+    """Adds to side (the German headwords) a gloss for each (form, base): the base's
+    glosses and "(→ base)". A form spelled like a headword keeps that headword's glosses
+    first, and of the base's it gets only those it lacks (Felsen ;roko: none); a form
+    written by hand for the same base keeps the hand-written gloss only."""
+    hand = hand_forms_of(side)
+    for form, base in pairs:
+        if base not in side.entries or form in hand.get(base, ()):
+            continue
+        glosses = meanings(side, base, leaving_out=words_of(side.entries.get(form, ())))
+        if glosses:
+            side.add(form, f"{', '.join(glosses)} (→ {base})", None)
+
+
+def refresh(path, dictionary, side, sort_key):
+    """Writes the forms list at path from the hunspell dictionary (path without .aff/.dic)
+    for the German headwords of side."""
+    hunspell = Hunspell(pathlib.Path(f"{dictionary}.aff").read_text(encoding="utf-8"),
+                        pathlib.Path(f"{dictionary}.dic").read_text(encoding="utf-8"))
+    headwords = {headword: meanings(side, headword) for headword in side.entries}
+    headwords = {headword: glosses for headword, glosses in headwords.items() if glosses}
+    pairs = hunspell_pairs(hunspell, headwords, hand_forms_of(side))
+    path.write_text(render_pairs(pairs, sort_key, dictionary), encoding="utf-8")
