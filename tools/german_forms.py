@@ -57,13 +57,25 @@ INSEPARABLE = ("be", "emp", "ent", "er", "ge", "miss", "ver", "zer", "hinter", "
 # whose senses inflect apart (die Leiter, Leitern; der Leiter, Leiters), and words whose
 # endings make another word (ersten belongs to erste, not to erst; einige is no einig).
 # They get the forms written by hand only.
-NO_FORMS = {"Band", "Bank", "Erbe", "Kiefer", "Leiter", "Mutter", "Rock", "Stock", "Strauß", "Tau",
+NO_FORMS = {"Band", "Bank", "Erbe", "Kiefer", "Leiter", "Mutter", "Not", "Rock", "Stock", "Strauß", "Tau",
             "Tor", "Zoll", "ein", "eins", "einig", "erst", "zwei", "drei", "vier", "fünf", "sechs",
-            "sieben", "acht", "neun", "zehn", "elf", "zwölf", "hundert", "tausend"}
+            "sieben", "acht", "neun", "zehn", "elf", "zwölf", "hundert", "tausend", "einen"}
 # Stems that look like a plural with umlaut of a headword but are words of their own.
 NO_PLURAL_OF = {"Abendrot": "Abendröte", "Blut": "Blüte", "Grönland": "Grönländer", "Gut": "Güte",
                 "Misthaufen": "Misthäufen", "Schlaf": "Schläfe", "Schurz": "Schürze",
                 "Totschlag": "Totschläger", "Werkstatt": "Werkstätte"}
+# Participles hunspell declines that stand before no noun: those of verbs without an
+# object that form their perfect with haben (gelacht, zugestimmt).
+UNDECLINED = set("""
+abgeraten abgestammt aufgelacht aufgelauert aufgeleuchtet aufgepasst ausgereicht beigepflichtet
+beigestanden eingewilligt entsprochen gebrummt gebürgt gedankt gedauert gedroht geduftet geendet
+gefehlt geflimmert geforscht gegolten gehangen gejubelt gekauert gelitten gelärmt gemündet
+geschadet geschaudert gescherzt geschielt geschienen geschillert geschimmelt geschimmert
+geschimpft geschlafen geschmeichelt geschwiegen gesessen gespottet gestrebt gesündigt getagt
+getaugt getickt getrauert getrotzt gewacht gewackelt geweht gewiehert gewimmelt gewimmert
+gewurzelt gezweifelt gezwinkert gezögert geächzt hergerührt hervorgeragt nachgeblickt
+übereingestimmt widersprochen zugestimmt zusammengearbeitet zusammengelebt
+""".split())
 UMLAUT = {"a": "ä", "o": "ö", "u": "ü", "A": "Ä", "O": "Ö", "U": "Ü"}
 
 
@@ -150,19 +162,33 @@ def participles(verb, hunspell, hand_forms, depth=0):
     return found
 
 
-def noun_forms(noun, glosses, hunspell):
-    forms = hunspell.words(noun, NOUN_FLAGS)
+def noun_forms(noun, glosses, hunspell, headwords):
+    flags = hunspell.stems[noun]
+    if all(gloss[:1].isupper() for gloss in glosses):
+        # A name has its genitive; its -er is a word of its own (Luxemburger).
+        return hunspell.endings(noun, flags & {"S"})
+    # hunspell keeps some nouns as the stem of another (Trupp with E and P for Truppe,
+    # Truppen; Loch with R for Locher): an ending that makes a headword of its own is
+    # that word's, and so is the dative -en of a plural -e.
+    kept = flags & NOUN_FLAGS
+    if noun.endswith("e"):
+        kept -= {"R"}  # der Angestellte's -r makes the man's word (Angestellter), not a form
+    for flag, ending in (("E", "e"), ("P", "en"), ("R", "er"), ("N", "n")):
+        if noun + ending in headwords:
+            kept -= {flag, "P"} if flag == "E" else {flag}
+    forms = hunspell.endings(noun, kept)
     umlauted = with_umlaut(noun)
     linked = set()
     if umlauted:
         endings = ("e", "er") + (("",) if noun.endswith(("el", "er", "en")) else ())
         for ending in endings:
             plural = umlauted + ending
-            # A plural has no genitive -s or -es: a stem with one is a singular of its own.
+            # A plural has no genitive -s or -es: a stem with one is a singular of its own,
+            # and so is a headword (Blüte is no plural of Blut).
             if (plural in hunspell.stems and not hunspell.stems[plural] & set("ST")
-                    and NO_PLURAL_OF.get(noun) != plural):
+                    and plural not in headwords and NO_PLURAL_OF.get(noun) != plural):
                 linked |= hunspell.words(plural, NOUN_FLAGS)
-    if not linked or not hunspell.stems[noun] & set("PNER"):
+    if not linked or not kept & set("PNER"):
         return forms | linked
     # A noun with a plural of its own flags beside one with umlaut is two nouns of one
     # spelling (Banken, Bänke; Rohre, Röhre): with several senses it gets no forms, with
@@ -172,6 +198,8 @@ def noun_forms(noun, glosses, hunspell):
 
 def verb_forms(verb, hunspell, hand_forms):
     forms = hunspell.words(verb, VERB_FLAGS)
+    if verb.endswith(("eln", "ern")):
+        forms.discard(verb[:-1])  # the imperative is sammle, sammele, not sammel
     found = {}
     for participle in participles(verb, hunspell, hand_forms):
         flags = hunspell.stems.get(participle)
@@ -191,7 +219,7 @@ def verb_forms(verb, hunspell, hand_forms):
     # A participle declines like an adjective; its comparison, where it has one, is that
     # of an adjective headword of its own (angesehener).
     for participle, flags in found.items():
-        forms |= hunspell.endings(participle, flags & {"A"})
+        forms |= hunspell.endings(participle, set() if participle in UNDECLINED else flags & {"A"})
     # The strong forms written by hand, with the verb's prefix: angibt, angab, vergaß.
     for prefix, rest in split_prefix(verb, SEPARABLE + INSEPARABLE, hunspell):
         for form in hand_forms.get(rest, ()):
@@ -209,50 +237,62 @@ def adjective_forms(adjective, hunspell):
             if base == adjective and ending == "er":
                 continue  # schöner is an ending of schön already
             if "A" in hunspell.stems.get(degree, set()):
-                # A superlative stands only with an ending (größte, am bizarrsten).
-                forms |= hunspell.endings(degree, {"A"}) - ({degree} if degree.endswith("st") else set())
-    return forms
+                forms |= hunspell.endings(degree, {"A"})
+    # A superlative stands only with an ending (größte, am bizarrsten): its bare stem,
+    # which hunspell's comparison gives too, is no word. A word of one syllable ending
+    # in d or t keeps the e (wildeste, rundeste, not wildste).
+    if adjective.endswith(("d", "t")) and len(re.findall("[aeiouäöüy]+", adjective)) == 1:
+        forms = {form for form in forms if not form.startswith(adjective + "st")}
+    return {form for form in forms if form == adjective or not form.endswith("st")}
 
 
 def hunspell_pairs(hunspell, headwords, hand_forms):
-    """The (form, base) pairs hunspell gives for headwords (headword -> its glosses);
-    hand_forms: base -> the forms written by hand for it."""
+    """The (form, base, kind) triples hunspell gives for headwords (headword -> its
+    glosses); hand_forms: base -> the forms written by hand for it."""
     pairs = set()
     for base, glosses in headwords.items():
         if base not in hunspell.stems or base in NO_FORMS:
             continue
         flags = hunspell.stems[base]
         if base[0].isupper():
-            forms = noun_forms(base, glosses, hunspell)
+            kind, forms = "noun", noun_forms(base, glosses, hunspell, headwords)
         elif flags & VERB_FLAGS:
-            forms = verb_forms(base, hunspell, hand_forms)
-            # A verb whose senses are conjugated apart (hing, hängte) has hand-written forms
-            # that are none of hunspell's: where it has several senses, it gets none of these.
-            if hand_forms.get(base, set()) - forms and len(glosses) > 1:
+            kind, forms = "verb", verb_forms(base, hunspell, hand_forms)
+            # A verb with weak forms and strong ones written by hand is conjugated apart by
+            # sense (schuf, schaffte; hing, hängte): it gets no forms of hunspell's.
+            if WEAK_PRETERITE in flags and hand_forms.get(base, set()) - forms:
                 continue
         elif "A" in flags:
-            forms = adjective_forms(base, hunspell)
+            kind, forms = "adjective", adjective_forms(base, hunspell)
         else:
-            forms = set()
-        pairs |= {(form, base) for form in forms if form != base and WORD.match(form)}
+            continue
+        pairs |= {(form, base, kind) for form in forms if form != base and WORD.match(form)}
     return pairs
 
 
 def read_pairs(path):
-    """The (form, base) pairs of a forms list; an absent list gives none."""
+    """The (form, base, kind) triples of a forms list; an absent list gives none."""
     if not path.is_file():
         return []
-    pairs = []
-    for line in path.read_text(encoding="utf-8").split("\n"):
-        if line and not line.startswith("#"):
-            form, base = line.split(" ")
-            pairs.append((form, base))
-    return pairs
+    return [tuple(line.split(" ")) for line in path.read_text(encoding="utf-8").split("\n")
+            if line and not line.startswith("#")]
 
 
 def render_pairs(pairs, sort_key, dictionary=HUNSPELL_DICTIONARY):
     ordered = sorted(pairs, key=lambda pair: (sort_key(pair[0]), sort_key(pair[1])))
-    return HEADER.format(dictionary=dictionary) + "".join(f"{form} {base}\n" for form, base in ordered)
+    return HEADER.format(dictionary=dictionary) + "".join(" ".join(pair) + "\n" for pair in ordered)
+
+
+# Whether an Esperanto gloss can translate a form of a kind of word: a form of a noun
+# needs a noun (-o, -oj) or a name, one of a verb a verb (-i), one of an adjective an
+# adjective (-a, -aj); an adverb (bele), a preposition (laux) or a conjunction is
+# translated by none of them.
+PRONOUNS = {"mi", "vi", "li", "sxi", "gxi", "ni", "ili", "si", "oni", "cxi"}
+TRANSLATES = {
+    "noun": lambda word: word.endswith(("o", "oj")) or word[:1].isupper(),
+    "verb": lambda word: word.endswith("i") and word not in PRONOUNS,
+    "adjective": lambda word: word.endswith(("a", "aj")) and word != "la",
+}
 
 
 POINTER = re.compile(r"\(→ ([^()]*)\)$")
@@ -270,11 +310,12 @@ def hand_forms_of(side):
     return result
 
 
-def meanings(side, headword, leaving_out=()):
-    """The glosses of headword as shown, without those that point to another word and
-    those in leaving_out."""
+def meanings(side, headword, kind=None, leaving_out=()):
+    """The glosses of headword as shown, without those that point to another word, those
+    in leaving_out, and where kind is given those that can't translate a form of it."""
     return [text for gloss, text in zip(side.entries[headword], side.shown(headword))
-            if not POINTER.search(text) and gloss not in leaving_out]
+            if not POINTER.search(text) and gloss not in leaving_out
+            and (kind is None or any(TRANSLATES[kind](word) for word in gloss.split(" ")))]
 
 
 def words_of(glosses):
@@ -283,15 +324,16 @@ def words_of(glosses):
 
 
 def add_forms(side, pairs):
-    """Adds to side (the German headwords) a gloss for each (form, base): the base's
-    glosses and "(→ base)". A form spelled like a headword keeps that headword's glosses
-    first, and of the base's it gets only those it lacks (Felsen ;roko: none); a form
-    written by hand for the same base keeps the hand-written gloss only."""
+    """Adds to side (the German headwords) a gloss for each (form, base, kind): the base's
+    glosses that translate a form of its kind, and "(→ base)". A form spelled like a
+    headword keeps that headword's glosses first, and of the base's it gets only those it
+    lacks (Felsen ;roko: none); a form written by hand for the same base keeps the
+    hand-written gloss only."""
     hand = hand_forms_of(side)
-    for form, base in pairs:
+    for form, base, kind in pairs:
         if base not in side.entries or form in hand.get(base, ()):
             continue
-        glosses = meanings(side, base, leaving_out=words_of(side.entries.get(form, ())))
+        glosses = meanings(side, base, kind, leaving_out=words_of(side.entries.get(form, ())))
         if glosses:
             side.add(form, f"{', '.join(glosses)} (→ {base})", None)
 
