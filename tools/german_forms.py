@@ -232,7 +232,7 @@ def adjective_forms(adjective, hunspell):
     forms = hunspell.words(adjective, ADJECTIVE_FLAGS)
     umlauted = with_umlaut(adjective)
     for base in {adjective, umlauted} - {None}:
-        for ending in ("er", "st", "est", "ste", "este"):
+        for ending in ("er", "st", "est", "te", "ste", "este"):
             degree = base + ending
             if base == adjective and ending == "er":
                 continue  # schöner is an ending of schön already
