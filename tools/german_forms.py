@@ -60,10 +60,10 @@ INSEPARABLE = ("be", "emp", "ent", "er", "ge", "miss", "ver", "zer", "hinter", "
 NO_FORMS = {"Band", "Bank", "Erbe", "Kiefer", "Leiter", "Mutter", "Not", "Rock", "Stock", "Strauß", "Tau",
             "Tor", "Zoll", "ein", "eins", "einig", "erst", "zwei", "drei", "vier", "fünf", "sechs",
             "sieben", "acht", "neun", "zehn", "elf", "zwölf", "hundert", "tausend", "einen"}
-# Stems that look like a plural with umlaut of a headword but are words of their own.
-NO_PLURAL_OF = {"Abendrot": "Abendröte", "Blut": "Blüte", "Grönland": "Grönländer", "Gut": "Güte",
-                "Misthaufen": "Misthäufen", "Schlaf": "Schläfe", "Schurz": "Schürze",
-                "Totschlag": "Totschläger", "Werkstatt": "Werkstätte"}
+# Stems that look like a plural with umlaut of a headword but are words of their own that
+# are no headwords (those that are, like Blüte beside Blut, are left out for that).
+NO_PLURAL_OF = {"Abendrot": "Abendröte", "Misthaufen": "Misthäufen", "Totschlag": "Totschläger",
+                "Werkstatt": "Werkstätte"}
 # Participles hunspell declines that stand before no noun: those of verbs without an
 # object that form their perfect with haben (gelacht, zugestimmt).
 UNDECLINED = set("""

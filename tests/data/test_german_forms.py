@@ -179,8 +179,8 @@ Bücher/N
 Haus/T
 Häuser/h
 Trupp/SEP
-Blut/S
-Blüte/N
+Schutz/T
+Schütze/N
 Rohr/EPST
 Röhre/N
 Luxemburg/RS
@@ -204,7 +204,7 @@ kaufen/IXY
 gekauft/A
 """
 HEADWORDS = {"Mensch": ["homo"], "Buch": ["libro"], "Haus": ["domo"], "Trupp": ["grupeto"],
-              "Truppe": ["trupo"], "Blut": ["sango"], "Blüte": ["floro"], "Rohr": ["tubo"],
+              "Truppe": ["trupo"], "Schutz": ["protekto"], "Schütze": ["pafisto"], "Rohr": ["tubo"],
               "Luxemburg": ["Luksemburgio"], "Kloster": ["monahxejo", "klostro"], "sagen": ["diri"],
               "machen": ["fari"], "lachen": ["ridi"], "wild": ["sovagxa"], "groß": ["granda"],
               "geben": ["doni"], "angeben": ["indiki"], "einkaufen": ["acxeti"]}
@@ -215,7 +215,7 @@ EXPECTED_FORMS = {
     "Buch": {"Buchs", "Buches", "Bücher", "Büchern"},
     "Haus": {"Hauses"},  # Häuser needs an affix: no word of its own
     "Trupp": {"Trupps"},  # Truppe, Truppen are the headword Truppe's
-    "Blut": {"Bluts"},  # Blüte is no plural of Blut
+    "Schutz": {"Schutzes"},  # the headword Schütze is no plural of Schutz
     "Rohr": {"Rohre", "Rohren", "Rohrs", "Rohres"},  # one sense: the forms of its flags
     "Luxemburg": {"Luxemburgs"},  # a name: no Luxemburger
     "Kloster": set(),  # Kloster, Klöster with two senses: left to the hand
