@@ -209,7 +209,12 @@ def main():
             print(f"{error.filename}: {error.strerror}; is hunspell-de-de installed?", file=sys.stderr)
             return 1
         print(f"{shown_path(forms_path)}: written from {arguments.refresh_german_forms}")
-    german_forms.add_forms(deutsch, german_forms.read_pairs(forms_path))
+    try:
+        forms = german_forms.read_pairs(forms_path)
+    except ValueError as error:
+        print(f"{error}; nothing written", file=sys.stderr)
+        return 1
+    german_forms.add_forms(deutsch, forms)
 
     outputs = {name: render(side.lines()) for name, side in zip(OUTPUT_NAMES, (deutsch, esperanto))}
     if arguments.check:

@@ -271,11 +271,19 @@ def hunspell_pairs(hunspell, headwords, hand_forms):
 
 
 def read_pairs(path):
-    """The (form, base, kind) triples of a forms list; an absent list gives none."""
+    """The (form, base, kind) triples of a forms list; an absent list gives none. Raises
+    ValueError, with the file and line, for a line that is none."""
     if not path.is_file():
         return []
-    return [tuple(line.split(" ")) for line in path.read_text(encoding="utf-8").split("\n")
-            if line and not line.startswith("#")]
+    triples = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), start=1):
+        if not line or line.startswith("#"):
+            continue
+        fields = line.split(" ")
+        if len(fields) != 3 or fields[2] not in TRANSLATES or not all(WORD.match(field) for field in fields[:2]):
+            raise ValueError(f"{path}:{number}: not \"form base kind\" (kind: {', '.join(TRANSLATES)}): {line!r}")
+        triples.append(tuple(fields))
+    return triples
 
 
 def render_pairs(pairs, sort_key, dictionary=HUNSPELL_DICTIONARY):

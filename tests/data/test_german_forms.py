@@ -97,6 +97,18 @@ class FormLines(Directories):
             self.assertEqual((self.output / "esperanto.txt").read_bytes(), with_forms)
             self.assertNotIn("Menschen ;homo (→ Mensch)", self.deutsch())
 
+    def test_a_faulty_list_line_is_reported_with_file_and_line(self):
+        (self.source / "words.txt").write_text(SOURCE_FIXTURE, encoding="utf-8")
+        for case, line in [("no kind", "Menschen Mensch"), ("an unknown kind", "Menschen Mensch nomen"),
+                           ("a blank too many", "Menschen  Mensch noun")]:
+            with self.subTest(case=case):
+                (self.source / german_forms.FORMS_NAME).write_text(f"# list\nHunde Hund noun\n{line}\n",
+                                                                   encoding="utf-8")
+                run = generate(self.source, self.output)
+                self.assertEqual(run.returncode, 1)
+                self.assertIn(f"{german_forms.FORMS_NAME}:3:", run.stderr)
+                self.assertEqual(list(self.output.iterdir()), [])
+
     def test_check_sees_a_changed_forms_list(self):
         (self.source / "words.txt").write_text(SOURCE_FIXTURE, encoding="utf-8")
         forms = self.source / german_forms.FORMS_NAME
