@@ -3,7 +3,7 @@
 weak and separable verbs, adjective endings and comparison.
 
 Which forms a word has is taken, once, from Debian's German hunspell dictionary
-(hunspell-de-de) and kept as a list of "form base" lines in data/source (FORMS_NAME), so
+(hunspell-de-de) and kept as a list of "form base kind" lines in data/source (FORMS_NAME), so
 that generating the dictionary needs no hunspell. Each form becomes a one-way line of
 deutsch.txt that gives its base's Esperanto glosses and points to the base:
 "Menschen ;homo (→ Mensch)". The glosses are read from the base's entry each time the
@@ -23,8 +23,8 @@ FORMS_NAME = "de-forms-hunspell.list"
 HUNSPELL_DICTIONARY = "/usr/share/hunspell/de_DE"
 
 HEADER = """\
-# Inflected forms of the German headwords, one "form base" a line, in the order of the
-# dictionary's collation. Written by python3 tools/generate-dictionary.py
+# Inflected forms of the German headwords, one "form base kind" a line (kind: noun, verb
+# or adjective, the base's), in the order of the dictionary's collation. Written by python3 tools/generate-dictionary.py
 # --refresh-german-forms from Debian's German hunspell dictionary (hunspell-de-de,
 # {dictionary}.aff/.dic) and the headwords of data/source; never edit it by hand:
 # write irregular forms in forms.txt, which wins over a line here. A form of two
@@ -113,7 +113,7 @@ class Hunspell:
                     words.add(stem[:len(stem) - len(strip)] + add)
         return words
 
-    def words(self, stem, kind=INFLECTING):
+    def words(self, stem, kind):
         """stem and the words the endings of kind (a set of flags) make of it, or nothing
         where stem is no word of hunspell's."""
         flags = self.stems.get(stem)
@@ -270,6 +270,18 @@ def hunspell_pairs(hunspell, headwords, hand_forms):
     return pairs
 
 
+# Whether an Esperanto gloss can translate a form of a kind of word: a form of a noun
+# needs a noun (-o, -oj) or a name, one of a verb a verb (-i), one of an adjective an
+# adjective (-a, -aj); an adverb (bele), a preposition (laux) or a conjunction is
+# translated by none of them.
+PRONOUNS = {"mi", "vi", "li", "sxi", "gxi", "ni", "ili", "si", "oni", "cxi"}
+TRANSLATES = {
+    "noun": lambda word: word.endswith(("o", "oj")) or word[:1].isupper(),
+    "verb": lambda word: word.endswith("i") and word not in PRONOUNS,
+    "adjective": lambda word: word.endswith(("a", "aj")) and word != "la",
+}
+
+
 def read_pairs(path):
     """The (form, base, kind) triples of a forms list; an absent list gives none. Raises
     ValueError, with the file and line, for a line that is none."""
@@ -289,18 +301,6 @@ def read_pairs(path):
 def render_pairs(pairs, sort_key, dictionary=HUNSPELL_DICTIONARY):
     ordered = sorted(pairs, key=lambda pair: (sort_key(pair[0]), sort_key(pair[1])))
     return HEADER.format(dictionary=dictionary) + "".join(" ".join(pair) + "\n" for pair in ordered)
-
-
-# Whether an Esperanto gloss can translate a form of a kind of word: a form of a noun
-# needs a noun (-o, -oj) or a name, one of a verb a verb (-i), one of an adjective an
-# adjective (-a, -aj); an adverb (bele), a preposition (laux) or a conjunction is
-# translated by none of them.
-PRONOUNS = {"mi", "vi", "li", "sxi", "gxi", "ni", "ili", "si", "oni", "cxi"}
-TRANSLATES = {
-    "noun": lambda word: word.endswith(("o", "oj")) or word[:1].isupper(),
-    "verb": lambda word: word.endswith("i") and word not in PRONOUNS,
-    "adjective": lambda word: word.endswith(("a", "aj")) and word != "la",
-}
 
 
 POINTER = re.compile(r"\(→ ([^()]*)\)$")
