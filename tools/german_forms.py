@@ -23,12 +23,12 @@ FORMS_NAME = "de-forms-hunspell.list"
 HUNSPELL_DICTIONARY = "/usr/share/hunspell/de_DE"
 
 HEADER = """\
-# Inflected forms of the German headwords, one "form base kind" a line (kind: noun, verb
-# or adjective, the base's), in the order of the dictionary's collation. Written by python3 tools/generate-dictionary.py
+# Inflected forms of the German headwords, one "form base kind" a line (kind: the base's,
+# noun, verb or adjective), in the order of the dictionary's collation; a form of two
+# headwords has a line for each. Written by python3 tools/generate-dictionary.py
 # --refresh-german-forms from Debian's German hunspell dictionary (hunspell-de-de,
-# {dictionary}.aff/.dic) and the headwords of data/source; never edit it by hand:
-# write irregular forms in forms.txt, which wins over a line here. A form of two
-# headwords has a line for each.
+# {dictionary}.aff/.dic) and the headwords of data/source. Never edit it by hand:
+# write irregular forms in forms.txt, where a form wins over a line here.
 """
 
 # The flags whose endings inflect a word, by the kind of word that carries them (the
