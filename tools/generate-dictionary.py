@@ -107,8 +107,11 @@ class Side:
         return [f"{gloss} ({hint})" if hint is not None and hint != gloss and hint not in glosses else gloss
                 for gloss, hint in glosses.items()]
 
+    def line(self, headword):
+        return f"{headword} ;{', '.join(self.shown(headword))}"
+
     def lines(self):
-        result = [f"{headword} ;{', '.join(self.shown(headword))}" for headword in self.entries]
+        result = [self.line(headword) for headword in self.entries]
         result.sort(key=sort_key)
         return result
 
@@ -214,7 +217,7 @@ def main():
     except ValueError as error:
         print(f"{error}; nothing written", file=sys.stderr)
         return 1
-    german_forms.add_forms(deutsch, forms)
+    german_forms.add_forms(deutsch, forms, sort_key)
 
     outputs = {name: render(side.lines()) for name, side in zip(OUTPUT_NAMES, (deutsch, esperanto))}
     if arguments.check:

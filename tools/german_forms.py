@@ -331,19 +331,33 @@ def words_of(glosses):
     return {word for gloss in glosses for word in POINTER.sub("", gloss).strip().split(", ")}
 
 
-def add_forms(side, pairs):
+def add_forms(side, pairs, sort_key):
     """Adds to side (the German headwords) a gloss for each (form, base, kind): the base's
     glosses that translate a form of its kind, and "(→ base)". A form spelled like a
     headword keeps that headword's glosses first, and of the base's it gets only those it
     lacks (Felsen ;roko: none); a form written by hand for the same base keeps the
-    hand-written gloss only."""
+    hand-written gloss only. sort_key is the file's order, its first part the letters
+    without case and accents."""
     hand = hand_forms_of(side)
+    rivals = {}
+    for headword in side.entries:
+        rivals.setdefault(sort_key(headword)[0], []).append(headword)
+    added = set()
     for form, base, kind in pairs:
         if base not in side.entries or form in hand.get(base, ()):
             continue
         glosses = meanings(side, base, kind, leaving_out=words_of(side.entries.get(form, ())))
         if glosses:
+            if form not in side.entries:
+                added.add(form)
             side.add(form, f"{', '.join(glosses)} (→ {base})", None)
+    # The lookup takes the first line of a word that differs from the one typed in case or
+    # accents only: a new form that would come before such a headword (Würden ;digno
+    # before wurden ;farigxis) would hide the headword's entry, and goes.
+    for form in added:
+        line = sort_key(side.line(form))
+        if any(line < sort_key(side.line(rival)) for rival in rivals.get(sort_key(form)[0], ())):
+            del side.entries[form]
 
 
 def refresh(path, dictionary, side, sort_key):

@@ -30,6 +30,10 @@ SOURCE_FIXTURE = (
     "laut = lauxta\n"
     "laut = laux [gemäß]\n"
     "laut = lauxte [Adverb]\n"
+    "Apfel = pomo\n"
+    "Würde = digno\n"
+    "werden = farigxi\n"
+    "wurden > farigxis (→ werden)\n"
 )
 # form base kind, as the refresh writes them; Hunde's base is no headword.
 FORMS_FIXTURE = (
@@ -43,6 +47,8 @@ FORMS_FIXTURE = (
     "lauten laut adjective\n"
     "Menschen Mensch noun\n"
     "Reisen Reise noun\n"
+    "Äpfel Apfel noun\n"
+    "Würden Würde noun\n"
 )
 # What each form line must read, after the pairs of the source.
 FORM_LINES = [
@@ -53,6 +59,7 @@ FORM_LINES = [
     ("a form of two bases, in the list's order", "gehört ;aparteni (→ gehören), auxdi (→ hören)"),
     ("a form written by hand", "aß ;mangxis (→ essen)"),
     ("an adjective's form, without preposition and adverb", "lauten ;lauxta (→ laut)"),
+    ("a form after a headword that differs in accents only", "Äpfel ;pomo (→ Apfel)"),
 ]
 
 
@@ -88,6 +95,9 @@ class FormLines(Directories):
                 self.assertIn(line, deutsch)
         with self.subTest(case="a form of no headword"):
             self.assertFalse([line for line in deutsch if line.startswith("Hunde ")])
+        with self.subTest(case="a form that would hide a headword differing in accents only"):
+            self.assertFalse([line for line in deutsch if line.startswith("Würden ")])
+            self.assertIn("wurden ;farigxis (→ werden)", deutsch)
         with self.subTest(case="the file in the collation's order"):
             self.assertEqual(deutsch, sorted(deutsch, key=generator_sort_key()))
         with self.subTest(case="one way: the Esperanto file as without the forms"):
