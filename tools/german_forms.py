@@ -56,10 +56,14 @@ INSEPARABLE = ("be", "emp", "ent", "er", "ge", "miss", "ver", "zer", "hinter", "
 # Headwords whose forms hunspell can't tell apart by sense or word: nouns of one spelling
 # whose senses inflect apart (die Leiter, Leitern; der Leiter, Leiters), and words whose
 # endings make another word (ersten belongs to erste, not to erst; einige is no einig).
-# They get the forms written by hand only.
+# The pronouns and articles, whose forms differ in the Esperanto too (seinen ;lian), have
+# theirs written by hand. They get the forms written by hand only.
 NO_FORMS = {"Band", "Bank", "Erbe", "Kiefer", "Leiter", "Mutter", "Not", "Rock", "Stock", "Strauß", "Tau",
             "Tor", "Zoll", "ein", "eins", "einig", "erst", "zwei", "drei", "vier", "fünf", "sechs",
-            "sieben", "acht", "neun", "zehn", "elf", "zwölf", "hundert", "tausend", "einen"}
+            "sieben", "acht", "neun", "zehn", "elf", "zwölf", "hundert", "tausend", "einen",
+            "mein", "meine", "dein", "deine", "sein", "seine", "ihr", "ihre", "unser", "unsere", "euer",
+            "eure", "kein", "keine", "dies", "diese", "dieser", "jener", "jene", "jeder", "jede",
+            "welcher", "welche", "derselbe", "derjenige"}
 # Stems that look like a plural with umlaut of a headword but are words of their own that
 # are no headwords (those that are, like Blüte beside Blut, are left out for that).
 NO_PLURAL_OF = {"Abendrot": "Abendröte", "Misthaufen": "Misthäufen", "Totschlag": "Totschläger",
@@ -251,7 +255,14 @@ def hunspell_pairs(hunspell, headwords, hand_forms):
     glosses); hand_forms: base -> the forms written by hand for it."""
     pairs = set()
     for base, glosses in headwords.items():
-        if base not in hunspell.stems or base in NO_FORMS:
+        if base in NO_FORMS:
+            continue
+        if base not in hunspell.stems:
+            # An ordinal or the like is a headword with its e, hunspell's stem without it
+            # (erste, erst): the stem's endings are the headword's forms.
+            if base.endswith("e") and base[0].islower() and "A" in hunspell.stems.get(base[:-1], set()):
+                pairs |= {(form, base, "adjective") for form in hunspell.endings(base[:-1], {"A"})
+                          if form not in (base, base[:-1])}
             continue
         flags = hunspell.stems[base]
         if base[0].isupper():
@@ -275,10 +286,11 @@ def hunspell_pairs(hunspell, headwords, hand_forms):
 # adjective (-a, -aj); an adverb (bele), a preposition (laux) or a conjunction is
 # translated by none of them.
 PRONOUNS = {"mi", "vi", "li", "sxi", "gxi", "ni", "ili", "si", "oni", "cxi"}
+DETERMINERS = {"ambaux", "cxiu", "cxiuj", "iu", "iuj", "kiu", "kiuj", "neniu", "neniuj", "tiu", "tiuj"}
 TRANSLATES = {
     "noun": lambda word: word.endswith(("o", "oj")) or word[:1].isupper(),
     "verb": lambda word: word.endswith("i") and word not in PRONOUNS,
-    "adjective": lambda word: word.endswith(("a", "aj")) and word != "la",
+    "adjective": lambda word: (word.endswith(("a", "aj")) and word != "la") or word in DETERMINERS,
 }
 
 
