@@ -196,6 +196,8 @@ def main():
                         help="first write the list of German forms anew from a hunspell dictionary "
                              f"(default: {german_forms.HUNSPELL_DICTIONARY}.aff/.dic)")
     arguments = parser.parse_args()
+    if arguments.check and arguments.refresh_german_forms:
+        parser.error("--check writes nothing, --refresh-german-forms writes the list of forms: give one")
 
     deutsch, esperanto, errors = read_sources(arguments.source)
     if errors:
