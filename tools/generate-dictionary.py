@@ -19,6 +19,10 @@ in data/source/eo-transitivity.lst.
 
     python3 tools/generate-dictionary.py            write both files
     python3 tools/generate-dictionary.py --check    write nothing; exit 1 if they differ
+
+The German inflected forms listed in data/source/de-forms-hunspell.list are added as
+one-way lines of deutsch.txt (see german_forms.py); --refresh-german-forms writes that
+list anew from Debian's German hunspell dictionary before generating.
 """
 
 import argparse
@@ -29,6 +33,7 @@ import sys
 import unicodedata
 
 import esperanto_forms
+import german_forms
 
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 OUTPUT_NAMES = ("deutsch.txt", "esperanto.txt")
@@ -105,8 +110,11 @@ class Side:
         return [f"{gloss} ({hint})" if hint is not None and hint != gloss and hint not in glosses else gloss
                 for gloss, hint in glosses.items()]
 
+    def line(self, headword):
+        return f"{headword} ;{', '.join(self.shown(headword))}"
+
     def lines(self):
-        result = [f"{headword} ;{', '.join(self.shown(headword))}" for headword in self.entries]
+        result = [self.line(headword) for headword in self.entries]
         result.sort(key=sort_key)
         return result
 
@@ -186,7 +194,13 @@ def main():
                         help="directory of the source files (default: data/source)")
     parser.add_argument("--output", type=pathlib.Path, default=REPOSITORY / "data",
                         help="directory of deutsch.txt and esperanto.txt (default: data)")
+    parser.add_argument("--refresh-german-forms", metavar="DICTIONARY", nargs="?",
+                        const=german_forms.HUNSPELL_DICTIONARY,
+                        help="first write the list of German forms anew from a hunspell dictionary "
+                             f"(default: {german_forms.HUNSPELL_DICTIONARY}.aff/.dic)")
     arguments = parser.parse_args()
+    if arguments.check and arguments.refresh_german_forms:
+        parser.error("--check writes nothing, --refresh-german-forms writes the list of forms: give one")
 
     deutsch, esperanto, errors = read_sources(arguments.source)
     transitivity = arguments.source / esperanto_forms.TRANSITIVITY_NAME
@@ -198,6 +212,21 @@ def main():
         print(f"{len(errors)} error(s) in the source; nothing written", file=sys.stderr)
         return 1
     esperanto_forms.add_forms(esperanto, marks)
+
+    forms_path = arguments.source / german_forms.FORMS_NAME
+    if arguments.refresh_german_forms:
+        try:
+            german_forms.refresh(forms_path, arguments.refresh_german_forms, deutsch, sort_key)
+        except OSError as error:
+            print(f"{error.filename}: {error.strerror}; is hunspell-de-de installed?", file=sys.stderr)
+            return 1
+        print(f"{shown_path(forms_path)}: written from {arguments.refresh_german_forms}")
+    try:
+        forms = german_forms.read_pairs(forms_path)
+    except ValueError as error:
+        print(f"{error}; nothing written", file=sys.stderr)
+        return 1
+    german_forms.add_forms(deutsch, forms, sort_key)
 
     outputs = {name: render(side.lines()) for name, side in zip(OUTPUT_NAMES, (deutsch, esperanto))}
     if arguments.check:

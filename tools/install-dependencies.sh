@@ -22,6 +22,8 @@ test_packages=(
   desktop-file-utils appstream lintian python3-debian libxml2-utils dpkg-dev file groff-base
   # benchmarks and the bad-file cases
   locales wngerman wesperanto time valgrind libxdamage-dev libxext-dev
+  # the data test that the German forms list is what a refresh from it writes
+  hunspell-de-de
 )
 
 case ${1:-} in

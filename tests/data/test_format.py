@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The format rules of both generated files, each fault reported with file and line."""
 
+import re
 import unittest
 
 from data_files import DATA, GENERATED, lines, split_glosses, split_hint
 
 SUPERSIGNS = set("ĉĝĥĵŝŭĈĜĤĴŜŬ")
+# The base forms an inflected form points to: "Menschen ;homo (→ Mensch)", "dem ;la (→ der, das)".
+POINTER = re.compile(r"\(→ ([^()]*)\)$")
 
 
 def faults_in(name):
@@ -23,6 +26,7 @@ def faults_in(name):
         return faults + [f"not UTF-8 at byte {error.start}"]
 
     seen_lines, seen_headwords = {}, {}
+    headwords = {line.partition(" ;")[0] for _, line in lines(name)}
     for number, line in lines(name):
         where = f"{name}:{number}"
         headword, separator, translation = line.partition(" ;")
@@ -53,6 +57,13 @@ def faults_in(name):
             word, hint = split_hint(gloss)
             if hint is not None and hint in words:
                 faults.append(f"{where}: the hint of {gloss!r} is another gloss of the entry")
+            # A contraction points to the words it is made of (zum: zu dem), any other
+            # form to its base, which must be an entry of the same file.
+            pointer = POINTER.search(gloss)
+            bases = pointer.group(1).split(", ") if pointer else []
+            for base in bases:
+                if " " not in base and base not in headwords:
+                    faults.append(f"{where}: {gloss!r} points to {base!r}, which is no headword")
     return faults
 
 
