@@ -22,6 +22,8 @@ test_packages=(
   desktop-file-utils appstream lintian python3-debian libxml2-utils dpkg-dev file groff-base
   # benchmarks and the bad-file cases
   locales wngerman wesperanto time valgrind libxdamage-dev libxext-dev
+  # the texts of the text-coverage measurement
+  fortunes-de fortunes-eo manpages-de gettext
 )
 
 case ${1:-} in
