@@ -24,6 +24,8 @@ test_packages=(
   locales wngerman wesperanto time valgrind libxdamage-dev libxext-dev
   # the data test that the German forms list is what a refresh from it writes
   hunspell-de-de
+  # the texts of the text-coverage measurement
+  fortunes-de fortunes-eo manpages-de gettext
 )
 
 case ${1:-} in
