@@ -73,6 +73,47 @@ def geometry(x, window):
     return origin.x, origin.y, size.width, size.height
 
 
+WM_STATES = {0: "Withdrawn", 1: "Normal", 3: "Iconic"}
+
+
+def wm_state(x, window):
+    """The state the window manager gives the window in WM_STATE: "Normal", "Iconic",
+    "Withdrawn", or None while it sets none (an unmanaged window)."""
+    try:
+        atom = x.intern_atom("WM_STATE")
+        value = window.get_full_property(atom, atom)
+    except error.XError:
+        return None
+    return WM_STATES.get(value.value[0], str(value.value[0])) if value is not None and len(value.value) else None
+
+
+def frame_extents(x, window):
+    """The (left, right, top, bottom) widths of the window manager's frame, 0 without one."""
+    try:
+        value = window.get_full_property(x.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+    except error.XError:
+        return (0, 0, 0, 0)
+    return tuple(value.value) if value is not None and len(value.value) == 4 else (0, 0, 0, 0)
+
+
+def frame_geometry(x, window):
+    place = geometry(x, window)
+    if place is None:
+        return None
+    left, right, top, bottom = frame_extents(x, window)
+    return place[0] - left, place[1] - top, place[2] + left + right, place[3] + top + bottom
+
+
+def client_windows(x, root):
+    """The top-level windows of the programs: the root window's children, and where a
+    window manager put a frame around a window, the window inside that frame."""
+    for top in children(root):
+        if pid(x, top) is not None or wm_state(x, top) is not None:
+            yield top
+        else:
+            yield from (child for child in children(top) if pid(x, child) is not None)
+
+
 def children(window):
     try:
         return window.query_tree().children
