@@ -239,17 +239,9 @@ void TFmainform::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        PlaceAndDraw();
+        Guarded([this] { FormShow(); });
         ReportFirstResultsOnce(state_.lists.countDeut, state_.lists.countEspa);
     }
-}
-
-// What every return of the window to the screen does: centred again, both result
-// windows redrawn.
-void TFmainform::PlaceAndDraw()
-{
-    CenterOnMonitor(*this);
-    Guarded([this] { FormShow(); });
 }
 
 void TFmainform::ShowTheWindow()
@@ -257,10 +249,13 @@ void TFmainform::ShowTheWindow()
     // A window shown while minimised would be mapped minimised, and one that is still
     // minimised on screen is mapped again by leaving the state.
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Placed before it is shown: Qt hands a place to the window manager, which places
+    // the windows it maps, only when it was given before.
+    CenterOnMonitor(*this);
     if (isHidden())
         show();
     else
-        PlaceAndDraw();
+        Guarded([this] { FormShow(); });
     raise();
     activateWindow();
     UpdateTrayMenu();

@@ -83,7 +83,6 @@ private:
     void FormShow();
     void FormClose();
     void FormResize(QSize newSize);
-    void PlaceAndDraw();
     void HideWindow();
     void UpdateTrayMenu();
     void ReturnFromMissingTray(bool trayAvailable);

@@ -277,10 +277,12 @@ class Desktop:
         return [window for window in x_windows.client_windows(self.x, self.root) if x_windows.pid(self.x, window) == pid]
 
     def embedded_windows_of(self, pid):
-        """The shown windows of a process inside other programs' windows (the tray)."""
-        return [window for top in x_windows.client_windows(self.x, self.root) if x_windows.pid(self.x, top) != pid
-                for window in x_windows.descendants(top)
-                if x_windows.pid(self.x, window) == pid and x_windows.is_shown(window)]
+        """The shown windows of a process inside other programs' windows (the tray, a panel's
+        or a window manager's own): below the root window's children, and not managed by a
+        window manager (no WM_STATE), as a framed window is."""
+        return [window for top in x_windows.children(self.root) for window in x_windows.descendants(top)
+                if x_windows.pid(self.x, window) == pid and x_windows.is_shown(window)
+                and x_windows.wm_state(self.x, window) is None]
 
     def title(self, window):
         return x_windows.title(self.x, window)
@@ -301,6 +303,9 @@ class Desktop:
         """The window the window manager has made active (_NET_ACTIVE_WINDOW), or None."""
         value = self.root.get_full_property(self.x.intern_atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)
         return value.value[0] if value is not None and len(value.value) and value.value[0] else None
+
+    def frame_extents(self, window):
+        return x_windows.frame_extents(self.x, window)
 
     def frame_geometry(self, window):
         """(x, y, width, height) of the window with the frame the window manager put around it."""

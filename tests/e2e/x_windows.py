@@ -105,13 +105,17 @@ def frame_geometry(x, window):
 
 
 def client_windows(x, root):
-    """The top-level windows of the programs: the root window's children, and where a
-    window manager put a frame around a window, the window inside that frame."""
-    for top in children(root):
-        if pid(x, top) is not None or wm_state(x, top) is not None:
-            yield top
-        else:
-            yield from (child for child in children(top) if pid(x, child) is not None)
+    """The top-level windows of the programs: the root window's children, and the windows
+    a window manager manages inside its frames, as it lists them in _NET_CLIENT_LIST."""
+    tops = [child for child in children(root) if pid(x, child) is not None or wm_state(x, child) is not None]
+    try:
+        managed = root.get_full_property(x.intern_atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+    except error.XError:
+        managed = None
+    known = {window.id for window in tops}
+    framed = [x.create_resource_object("window", window) for window in (managed.value if managed is not None else [])
+              if window not in known]
+    return tops + framed
 
 
 def children(window):
