@@ -71,18 +71,16 @@ def seen(program):
 
 
 def is_shown(state):
-    return state != "ended" and state != "no window" and state["viewable"] and state["WM_STATE"] == "Normal" \
-        and not state["hidden"] and state["active"]
+    return isinstance(state, dict) and state["viewable"] and state["WM_STATE"] == "Normal" and not state["hidden"] \
+        and state["active"]
 
 
 def is_minimised(state):
-    return state != "ended" and state != "no window" and not state["viewable"] and state["WM_STATE"] == "Iconic" \
-        and state["hidden"]
+    return isinstance(state, dict) and not state["viewable"] and state["WM_STATE"] == "Iconic" and state["hidden"]
 
 
 def is_hidden(state):
-    return state != "ended" and state != "no window" and not state["viewable"] and \
-        state["WM_STATE"] in (None, "Withdrawn")
+    return isinstance(state, dict) and not state["viewable"] and state["WM_STATE"] in (None, "Withdrawn")
 
 
 # (name, the test of what the window manager shows, whether the window is on screen)
