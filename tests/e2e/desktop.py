@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for one end-to-end test: an Xvfb server of its own, a session D-Bus,
 the trayer panel as the XEmbed system tray (unless the test asks for none) and no window
-manager, unless the test names one (such as openbox). Keys and the mouse go through xdotool, the clipboard is read with xclip, windows
-through python3-xlib."""
+manager, unless the test names one (such as openbox). Keys and the mouse go through
+xdotool, the clipboard is read with xclip, windows through python3-xlib."""
 
 import os
 import select
