@@ -18,6 +18,8 @@ test_packages=(
   xvfb xauth dbus-x11 xdotool xclip trayer x11-xserver-utils x11-utils
   python3-xlib python3-pyatspi python3-gi gir1.2-glib-2.0 gir1.2-atspi-2.0
   at-spi2-core orca speech-dispatcher weston xwayland
+  # real window managers: frames, minimising, focus, _NET_ACTIVE_WINDOW, placement
+  openbox icewm fluxbox
   # install tree and Debian package
   desktop-file-utils appstream lintian python3-debian libxml2-utils dpkg-dev file groff-base
   # benchmarks and the bad-file cases

@@ -38,7 +38,7 @@ std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBo
         form->Tray().SetWindowShown(false);
     form->ApplyStartUpMetrics();
     if (!startHidden)
-        form->show();
+        form->ShowTheWindow();
     return form;
 }
 

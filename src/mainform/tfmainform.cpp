@@ -239,18 +239,26 @@ void TFmainform::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        CenterOnDesktop(*this);
         Guarded([this] { FormShow(); });
         ReportFirstResultsOnce(state_.lists.countDeut, state_.lists.countEspa);
     }
 }
 
-void TFmainform::ShowWindow()
+void TFmainform::ShowTheWindow()
 {
-    show();
+    // A window shown while minimised would be mapped minimised, and one that is still
+    // minimised on screen is mapped again by leaving the state.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Placed before it is shown: Qt hands a place to the window manager, which places
+    // the windows it maps, only when it was given before.
+    CenterOnMonitor(*this);
+    if (isHidden())
+        show();
+    else
+        Guarded([this] { FormShow(); });
     raise();
     activateWindow();
-    tray_->SetWindowShown(true);
+    UpdateTrayMenu();
 }
 
 void TFmainform::HideWindow()
@@ -258,27 +266,32 @@ void TFmainform::HideWindow()
     if (!tray_->Available())
         return;
     hide();
-    tray_->SetWindowShown(false);
+    UpdateTrayMenu();
+}
+
+void TFmainform::UpdateTrayMenu()
+{
+    tray_->SetWindowShown(WindowOnScreen(isVisible(), isMinimized()));
 }
 
 // A window hidden in a tray that went away could never be reached again.
 void TFmainform::ReturnFromMissingTray(bool trayAvailable)
 {
     if (!trayAvailable && isHidden())
-        ShowWindow();
+        ShowTheWindow();
 }
 
 void TFmainform::TrayIconClick()
 {
-    if (isVisible())
+    if (WindowOnScreen(isVisible(), isMinimized()))
         HideWindow();
     else
-        ShowWindow();
+        ShowTheWindow();
 }
 
 void TFmainform::TrayMenuShowClick()
 {
-    ShowWindow();
+    ShowTheWindow();
 }
 
 void TFmainform::TrayMenuHideClick()
@@ -329,8 +342,11 @@ void TFmainform::FormResize(QSize newSize)
 void TFmainform::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         ReturnFromMaximised(*this);
+        // Minimised or restored by the window manager, the window is off or on screen.
+        UpdateTrayMenu();
+    }
 }
 
 }  // namespace darvelio

@@ -50,6 +50,11 @@ public:
     void SearchWordEnter();
     void SearchWordExit(Qt::FocusReason reason);
 
+    // Brings the window to the user: restored if minimised, shown, centred on a monitor,
+    // raised and activated, both result windows redrawn and the tray menu set for a
+    // shown window. Every way of showing the window takes this one.
+    void ShowTheWindow();
+
     void TrayIconClick();
     void TrayMenuShowClick();
     void TrayMenuHideClick();
@@ -78,8 +83,8 @@ private:
     void FormShow();
     void FormClose();
     void FormResize(QSize newSize);
-    void ShowWindow();
     void HideWindow();
+    void UpdateTrayMenu();
     void ReturnFromMissingTray(bool trayAvailable);
     void CopySelectedEntry(EntryCopy which);
     // Connects a signal to a handler that runs guarded.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainform/window_placement.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -8,15 +9,30 @@
 
 namespace darvelio {
 
-void CenterOnDesktop(QWidget& window)
+namespace {
+
+ScreenArea AreaOf(const QRect& rect)
 {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+}  // namespace
+
+void CenterOnMonitor(QWidget& window)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::vector<ScreenArea> monitors;
+    for (const QScreen* screen : screens)
+        monitors.push_back(AreaOf(screen->geometry()));
+    const QPoint pointer = QCursor::pos();
+    const auto monitor = MonitorForWindow(
+        monitors, static_cast<std::size_t>(screens.indexOf(QGuiApplication::primaryScreen())), {pointer.x(), pointer.y()});
+    if (!monitor)
         return;
-    const QRect desktop = screen->virtualGeometry();
     const QSize frame = window.frameGeometry().size();
-    window.move(desktop.x() + (desktop.width() - frame.width()) / 2,
-                desktop.y() + (desktop.height() - frame.height()) / 2);
+    const ScreenPoint place = CentredFramePosition(AreaOf(screens[static_cast<qsizetype>(*monitor)]->availableGeometry()),
+                                                   {frame.width(), frame.height()});
+    window.move(place.x, place.y);
 }
 
 namespace {

@@ -7,9 +7,10 @@ class QWidget;
 
 namespace darvelio {
 
-// Centres the window's frame on the virtual desktop, the rectangle that spans all
-// screens. Where the platform places windows itself (Wayland), the move is ignored.
-void CenterOnDesktop(QWidget& window);
+// Centres the window's frame in the free area of one monitor, the one under the pointer
+// or else the primary one, with its title bar on screen. Where the platform places
+// windows itself (Wayland), the move is ignored.
+void CenterOnMonitor(QWidget& window);
 
 // Fixes the window's frame at size and puts the window back there, whatever size the
 // window has been given from outside. On Wayland the frame gets only a minimum: a

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,41 @@ WindowSize ApplySizeRule(WindowSize size);
 // without one it would run unseen.
 bool StartsHidden(const std::vector<std::string>& arguments, bool trayAvailable);
 
+// Whether the user sees the window: shown and not minimised. A minimised window counts
+// as one to show, as a hidden one does: a click on the tray icon brings it back, and the
+// tray menu offers to show it; only a window on screen is hidden by a click.
+bool WindowOnScreen(bool visible, bool minimised);
+
 struct TrayMenuStates {
     bool showEnabled;
     bool hideEnabled;
 };
-// The tray menu offers to show a hidden window and to hide a shown one.
-TrayMenuStates TrayMenuStatesFor(bool windowShown);
+// The tray menu offers to show a window that is not on screen and to hide one that is.
+TrayMenuStates TrayMenuStatesFor(bool windowOnScreen);
+
+struct ScreenPoint {
+    int x;
+    int y;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+struct ScreenArea {
+    int x;
+    int y;
+    int width;
+    int height;
+    bool Contains(ScreenPoint point) const;
+};
+
+// The monitor the window is shown on: the one under the pointer, else the primary one
+// (none when primary is not among them). Centring on the span of all monitors would split the
+// window between them, or put part of it where no monitor shows it.
+std::optional<std::size_t> MonitorForWindow(const std::vector<ScreenArea>& monitors, std::size_t primary,
+                                            ScreenPoint pointer);
+
+// Where the top-left corner of a frame of that size goes to be centred in the area (a
+// monitor's part that panels leave free). A frame wider or higher than the area starts
+// at the area's left or top edge: its title bar stays on screen, where it can be taken.
+ScreenPoint CentredFramePosition(const ScreenArea& area, WindowSize frame);
 
 }  // namespace darvelio

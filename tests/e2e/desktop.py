@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for one end-to-end test: an Xvfb server of its own, a session D-Bus,
 the trayer panel as the XEmbed system tray (unless the test asks for none) and no window
-manager. Keys and the mouse go through xdotool, the clipboard is read with xclip, windows
-through python3-xlib."""
+manager, unless the test names one (such as openbox). Keys and the mouse go through
+xdotool, the clipboard is read with xclip, windows through python3-xlib."""
 
 import os
 import select
@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, display, error
+from Xlib import X, Xatom, display, error
 
 import x_windows
 from checks import TIMEOUT, Failure, check, poll, step
@@ -65,9 +65,10 @@ class Desktop:
     """Use it in a with statement: everything it started ends on leaving it, also on
     failure, when it first prints what the programs wrote and saves the screen."""
 
-    def __init__(self, name, xembed_tray=True, screen_size=(SCREEN_WIDTH, SCREEN_HEIGHT)):
+    def __init__(self, name, xembed_tray=True, screen_size=(SCREEN_WIDTH, SCREEN_HEIGHT), window_manager=None):
         self.name = name
         self.xembed_tray = xembed_tray
+        self.window_manager = window_manager
         self.screen_width, self.screen_height = screen_size
         self.directory = None
         self.x = None
@@ -80,13 +81,16 @@ class Desktop:
         self._ping_token = 0
 
     def __enter__(self):
-        missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items() if not shutil.which(tool)]
+        tools = dict(TOOLS, **({self.window_manager: self.window_manager} if self.window_manager else {}))
+        missing = [f"{tool} (Debian package {package})" for tool, package in tools.items() if not shutil.which(tool)]
         check(not missing, "missing tools: " + ", ".join(missing))
         self.directory = tempfile.mkdtemp(prefix=f"darvelio-{self.name}-")
         try:
             self._start_x_server()
             self._start_dbus()
             self._bind_letter_keys()
+            if self.window_manager:
+                self._start_window_manager()
             if self.xembed_tray:
                 self.start_tray()
         except BaseException:
@@ -160,6 +164,17 @@ class Desktop:
             bindings += ["-e", f"keycode {keycode} = {LETTER_KEYSYMS[small]} {capital}"]
         self.run(["xmodmap", *bindings])
 
+    def _start_window_manager(self):
+        self.spawn([self.window_manager], f"{self.window_manager}.log", stdout=subprocess.DEVNULL, env=self.env,
+                   report=True)
+        check_atom = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+
+        def announced():
+            value = self.root.get_full_property(check_atom, Xatom.WINDOW)
+            return value is not None and len(value.value) > 0
+        poll(f"the window manager ({self.window_manager}) to announce itself on the root window", announced)
+        step(f"window manager {self.window_manager}")
+
     def start_tray(self):
         """Starts the XEmbed system tray, also when the test runs one after the other."""
         self._tray = self.spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64",
@@ -218,6 +233,11 @@ class Desktop:
         """With no window manager, a shown window gets the focus only from us."""
         self.run(["xdotool", "windowfocus", "--sync", str(window.id)])
 
+    def minimise(self, window):
+        """Asks the window manager to minimise the window, as its title bar's button does
+        (WM_CHANGE_STATE to IconicState)."""
+        self.run(["xdotool", "windowminimize", str(window.id)])
+
     def resize(self, window, width, height):
         self.run(["xdotool", "windowsize", str(window.id), str(width), str(height)])
 
@@ -253,14 +273,16 @@ class Desktop:
     # -- reading windows -----------------------------------------------------------
 
     def windows_of(self, pid):
-        """The top-level windows of a process."""
-        return [window for window in x_windows.children(self.root) if x_windows.pid(self.x, window) == pid]
+        """The top-level windows of a process, also those a window manager framed."""
+        return [window for window in x_windows.client_windows(self.x, self.root) if x_windows.pid(self.x, window) == pid]
 
     def embedded_windows_of(self, pid):
-        """The shown windows of a process inside other programs' windows (the tray)."""
-        return [window for top in x_windows.children(self.root) if x_windows.pid(self.x, top) != pid
-                for window in x_windows.descendants(top)
-                if x_windows.pid(self.x, window) == pid and x_windows.is_shown(window)]
+        """The shown windows of a process inside other programs' windows (the tray, a panel's
+        or a window manager's own): below the root window's children, and not managed by a
+        window manager (no WM_STATE), as a framed window is."""
+        return [window for top in x_windows.children(self.root) for window in x_windows.descendants(top)
+                if x_windows.pid(self.x, window) == pid and x_windows.is_shown(window)
+                and x_windows.wm_state(self.x, window) is None]
 
     def title(self, window):
         return x_windows.title(self.x, window)
@@ -273,6 +295,21 @@ class Desktop:
 
     def atoms(self, window, name):
         return x_windows.atoms(self.x, window, name)
+
+    def wm_state(self, window):
+        return x_windows.wm_state(self.x, window)
+
+    def active_window(self):
+        """The window the window manager has made active (_NET_ACTIVE_WINDOW), or None."""
+        value = self.root.get_full_property(self.x.intern_atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)
+        return value.value[0] if value is not None and len(value.value) and value.value[0] else None
+
+    def frame_extents(self, window):
+        return x_windows.frame_extents(self.x, window)
+
+    def frame_geometry(self, window):
+        """(x, y, width, height) of the window with the frame the window manager put around it."""
+        return x_windows.frame_geometry(self.x, window)
 
     # -- failing -------------------------------------------------------------------
 

@@ -73,6 +73,51 @@ def geometry(x, window):
     return origin.x, origin.y, size.width, size.height
 
 
+WM_STATES = {0: "Withdrawn", 1: "Normal", 3: "Iconic"}
+
+
+def wm_state(x, window):
+    """The state the window manager gives the window in WM_STATE: "Normal", "Iconic",
+    "Withdrawn", or None while it sets none (an unmanaged window)."""
+    try:
+        atom = x.intern_atom("WM_STATE")
+        value = window.get_full_property(atom, atom)
+    except error.XError:
+        return None
+    return WM_STATES.get(value.value[0], str(value.value[0])) if value is not None and len(value.value) else None
+
+
+def frame_extents(x, window):
+    """The (left, right, top, bottom) widths of the window manager's frame, 0 without one."""
+    try:
+        value = window.get_full_property(x.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+    except error.XError:
+        return (0, 0, 0, 0)
+    return tuple(value.value) if value is not None and len(value.value) == 4 else (0, 0, 0, 0)
+
+
+def frame_geometry(x, window):
+    place = geometry(x, window)
+    if place is None:
+        return None
+    left, right, top, bottom = frame_extents(x, window)
+    return place[0] - left, place[1] - top, place[2] + left + right, place[3] + top + bottom
+
+
+def client_windows(x, root):
+    """The top-level windows of the programs: the root window's children, and the windows
+    a window manager manages inside its frames, as it lists them in _NET_CLIENT_LIST."""
+    tops = [child for child in children(root) if pid(x, child) is not None or wm_state(x, child) is not None]
+    try:
+        managed = root.get_full_property(x.intern_atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+    except error.XError:
+        managed = None
+    known = {window.id for window in tops}
+    framed = [x.create_resource_object("window", window) for window in (managed.value if managed is not None else [])
+              if window not in known]
+    return tops + framed
+
+
 def children(window):
     try:
         return window.query_tree().children

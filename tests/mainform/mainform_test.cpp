@@ -62,6 +62,8 @@ private slots:
     void focusStaysInTheSearchBox();
     void rowListsTakeNoMouseInput();
     void trayClicksAndMenuKeepStatesConsistent();
+    void aMinimisedWindowComesBackFromTheTray_data();
+    void aMinimisedWindowComesBackFromTheTray();
     void sizeRule();
     void maximiseReturnsToTheFixedSize();
     void iconsComeInEverySizeWithSmoothEdges();
@@ -438,6 +440,40 @@ void MainFormTest::trayClicksAndMenuKeepStatesConsistent()
     // Shown again with the same search text and positions, redrawn.
     QCOMPARE(fixture.Ui().SearchWord->text(), QString("kato"));
     QCOMPARE(fixture.SelectedRow(*fixture.Ui().GridEspa), QString("kato "));
+}
+
+void MainFormTest::aMinimisedWindowComesBackFromTheTray_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("tray click") << false;
+    QTest::newRow("menu Show") << true;
+}
+
+void MainFormTest::aMinimisedWindowComesBackFromTheTray()
+{
+    QFETCH(bool, byMenu);
+    MainWindowFixture fixture;
+    fixture.ShowActive();
+    fixture.Search("kato");
+    TFmainform& form = fixture.Form();
+    form.showMinimized();
+    QTRY_VERIFY(form.isMinimized());
+    // Minimised, the window is offered to be shown, not hidden.
+    QCOMPARE(fixture.TrayMenuItem("TrayMenuShow").isEnabled(), true);
+    QCOMPARE(fixture.TrayMenuItem("TrayMenuHide").isEnabled(), false);
+    fixture.Ui().GridEspa->item(2, 0)->setText("stale");
+    if (byMenu)
+        form.TrayMenuShowClick();
+    else
+        form.TrayIconClick();
+    QVERIFY(form.isVisible());
+    QVERIFY(!form.isMinimized());
+    QCOMPARE(fixture.TrayMenuItem("TrayMenuShow").isEnabled(), false);
+    QCOMPARE(fixture.TrayMenuItem("TrayMenuHide").isEnabled(), true);
+    QCOMPARE(fixture.SelectedRow(*fixture.Ui().GridEspa), QString("kato "));
+    // Back on screen, the next click hides it as ever.
+    form.TrayIconClick();
+    QVERIFY(form.isHidden());
 }
 
 void MainFormTest::sizeRule()
