@@ -149,11 +149,17 @@ def participles(verb, hunspell, hand_forms, depth=0):
     participles. Only those hunspell knows are kept by the caller."""
     found = {form for form in hand_forms.get(verb, ()) if form.startswith("ge")}
     if depth < 2:
+        from_parts = set()
         for prefix, rest in split_prefix(verb, SEPARABLE, hunspell):
-            found |= {prefix + form for form in participles(rest, hunspell, hand_forms, depth + 1)}
+            from_parts |= {prefix + form for form in participles(rest, hunspell, hand_forms, depth + 1)}
         for prefix, rest in split_prefix(verb, INSEPARABLE, hunspell):
-            found |= {prefix + form[2:] for form in participles(rest, hunspell, hand_forms, depth + 1)
-                      if form.startswith("ge")}
+            from_parts |= {prefix + form[2:] for form in participles(rest, hunspell, hand_forms, depth + 1)
+                           if form.startswith("ge")}
+        # A verb that hunspell conjugates weakly takes no strong participle from the verb
+        # it is made of: beschaffen (beschafft) is not the strong schaffen's (beschaffen).
+        if hunspell.is_verb(verb) and WEAK_PRETERITE in hunspell.stems[verb]:
+            from_parts = {form for form in from_parts if form.endswith("t")}
+        found |= from_parts
     if not hunspell.is_verb(verb):
         return found
     stem = verb[:-1] if verb.endswith(("eln", "ern")) else verb[:-2] if verb.endswith("en") else None

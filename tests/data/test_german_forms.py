@@ -193,7 +193,7 @@ SFX W en 0 en
 SFX W n 0 [^e]n
 """
 DIC_FIXTURE = """\
-30
+33
 Mensch/Pj
 Menschen/hj
 Buch/ST
@@ -224,13 +224,17 @@ angeben/I
 angegeben/A
 kaufen/IXY
 gekauft/A
+reiten/I
+bereiten/IXY
+beritten/A
 """
 HEADWORDS = {"Mensch": ["homo"], "Buch": ["libro"], "Haus": ["domo"], "Trupp": ["grupeto"],
               "Truppe": ["trupo"], "Schutz": ["protekto"], "Schütze": ["pafisto"], "Rohr": ["tubo"],
               "Luxemburg": ["Luksemburgio"], "Kloster": ["monahxejo", "klostro"], "sagen": ["diri"],
               "machen": ["fari"], "lachen": ["ridi"], "wild": ["sovagxa"], "groß": ["granda"],
-              "geben": ["doni"], "angeben": ["indiki"], "einkaufen": ["acxeti"]}
-HAND_FORMS = {"geben": {"gibt", "gab", "gegeben"}}
+              "geben": ["doni"], "angeben": ["indiki"], "einkaufen": ["acxeti"], "reiten": ["rajdi"],
+              "bereiten": ["prepari"]}
+HAND_FORMS = {"geben": {"gibt", "gab", "gegeben"}, "reiten": {"ritt", "geritten"}}
 # The forms each base must get from the fixture dictionary, and no others.
 EXPECTED_FORMS = {
     "Mensch": {"Menschen"},
@@ -252,6 +256,8 @@ EXPECTED_FORMS = {
     "geben": {"gebe", "gebt", "gegeben", "gegebene", "gegebener", "gegebenen", "gegebenem", "gegebenes"},
     "angeben": {"angebe", "angebt", "angegeben", "angegebene", "angegebener", "angegebenen", "angegebenem",
                 "angegebenes"},
+    # bereiten is weak: beritten is the strong reiten's prefixed participle, no form of it
+    "bereiten": {"bereite"},
 }
 
 
