@@ -60,7 +60,7 @@ INSEPARABLE = ("be", "emp", "ent", "er", "ge", "miss", "ver", "zer", "hinter", "
 # theirs written by hand. They get the forms written by hand only.
 NO_FORMS = {"Band", "Bank", "Erbe", "Kiefer", "Leiter", "Mutter", "Not", "Rock", "Stock", "Strauß", "Tau",
             "Tor", "Zoll", "ein", "eins", "einig", "erst", "zwei", "drei", "vier", "fünf", "sechs",
-            "sieben", "acht", "neun", "zehn", "elf", "zwölf", "hundert", "tausend", "einen",
+            "sieben", "acht", "neun", "zehn", "elf", "zwölf", "hundert", "tausend", "anderthalb", "einen",
             "mein", "meine", "dein", "deine", "sein", "seine", "ihr", "ihre", "unser", "unsere", "euer",
             "eure", "kein", "keine", "dies", "diese", "dieser", "jener", "jene", "jeder", "jede",
             "welcher", "welche", "derselbe", "derjenige"}
