@@ -268,6 +268,16 @@ void TFmainform::ReturnFromMissingTray(bool trayAvailable)
         ShowWindow();
 }
 
+void TFmainform::ShowOnRequest()
+{
+    ShowWindow();
+}
+
+void TFmainform::SetSearchText(std::string_view text)
+{
+    ui_->SearchWord->setText(FromUtf8(text));
+}
+
 void TFmainform::TrayIconClick()
 {
     if (isVisible())

@@ -50,6 +50,12 @@ public:
     void SearchWordEnter();
     void SearchWordExit(Qt::FocusReason reason);
 
+    // For a request from outside the window (another start of the program, the
+    // desktop): the window shown as from the tray, and a text put into the search box
+    // as if typed, which the usual pause and lookup follow.
+    void ShowOnRequest();
+    void SetSearchText(std::string_view text);
+
     void TrayIconClick();
     void TrayMenuShowClick();
     void TrayMenuHideClick();

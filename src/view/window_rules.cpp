@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "view/command_line.h"
 
 namespace darvelio {
 
@@ -17,9 +16,14 @@ TrayMenuStates TrayMenuStatesFor(bool windowShown)
     return {!windowShown, windowShown};
 }
 
-bool StartsHidden(const std::vector<std::string>& arguments, bool trayAvailable)
+bool AsksToStartInTray(const CommandLine& commandLine)
 {
-    return trayAvailable && HasHideOption(arguments);
+    return commandLine.hide && commandLine.lookup == LookupRequest::None;
+}
+
+bool StartsHidden(const CommandLine& commandLine, bool trayAvailable)
+{
+    return trayAvailable && AsksToStartInTray(commandLine);
 }
 
 }  // namespace darvelio

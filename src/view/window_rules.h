@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <vector>
+
+#include "view/command_line.h"
 
 namespace darvelio {
 
@@ -38,9 +38,13 @@ struct WindowSize {
 // The height is always 520 and the width at least 850.
 WindowSize ApplySizeRule(WindowSize size);
 
+// Whether the command line asks to start in the tray: the option "hide", and no word
+// to look up, which is to be shown.
+bool AsksToStartInTray(const CommandLine& commandLine);
+
 // Whether the program starts in the tray: asked to, and there is a tray to live in;
 // without one it would run unseen.
-bool StartsHidden(const std::vector<std::string>& arguments, bool trayAvailable);
+bool StartsHidden(const CommandLine& commandLine, bool trayAvailable);
 
 struct TrayMenuStates {
     bool showEnabled;
