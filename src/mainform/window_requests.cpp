@@ -3,6 +3,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QWindow>
+
+#include <memory>
 
 #include "view/handed_text.h"
 
@@ -23,6 +26,33 @@ std::string SelectionText()
     return text.toStdString();
 }
 
+// Makes the selection's first line the search text; false when there was none, which
+// leaves the search text as it was.
+bool LookUpSelection(TFmainform& form)
+{
+    const std::string selection = SelectionText();
+    const std::string_view searchText = SelectionSearchText(selection);
+    if (searchText.empty())
+        return false;
+    form.SetSearchText(searchText);
+    return true;
+}
+
+// A program in the background may be given neither selection nor clipboard (Wayland
+// offers them to the window with the keyboard focus alone): when the window that is
+// brought to the front gets the focus, they are read again. Before that no key can have
+// reached the search box, so nothing typed is overwritten.
+void LookUpSelectionOnFocus(TFmainform& form)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &form,
+                                   [&form, connection](QWindow* window) {
+                                       QObject::disconnect(*connection);
+                                       if (window && window == form.windowHandle())
+                                           form.Guarded([&form] { LookUpSelection(form); });
+                                   });
+}
+
 }  // namespace
 
 void TakeWindowRequest(TFmainform& form, const WindowRequest& request)
@@ -35,7 +65,8 @@ void TakeWindowRequest(TFmainform& form, const WindowRequest& request)
             form.SetSearchText(HandedSearchText(request.word.toStdString()));
             break;
         case LookupRequest::Selection:
-            form.SetSearchText(SelectionSearchText(SelectionText()));
+            if (!LookUpSelection(form) && !form.isActiveWindow())
+                LookUpSelectionOnFocus(form);
             break;
         }
         // Qt's Wayland platform raises the window with the activation token it finds here.

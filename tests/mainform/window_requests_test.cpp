@@ -21,6 +21,7 @@ private slots:
     void activateShowsTheHiddenWindowAsTheTrayDoes();
     void lookupShowsTheWindowWithTheWordUpToItsLineBreak();
     void lookupSelectionTakesTheFirstLineWithoutBlanks();
+    void lookupSelectionReadsAgainWhenTheWindowGetsTheFocus();
     void otherActionsAndParametersAreRefused();
     void requestsBeforeTheWindowAreKeptUntilItTakesThem();
     void theActivationTokenIsLeftForThePlatformsRaise();
@@ -92,6 +93,30 @@ void WindowRequestsTest::lookupSelectionTakesTheFirstLineWithoutBlanks()
     QCOMPARE(fixture.Ui().SearchWord->text(), QString("Auto"));
     WaitForLookup(fixture);
     QCOMPARE(fixture.SelectedRow(*fixture.Ui().GridDeut), QString("Auto "));
+}
+
+void WindowRequestsTest::lookupSelectionReadsAgainWhenTheWindowGetsTheFocus()
+{
+    MainWindowFixture fixture({"--hide"});
+    ApplicationService service;
+    Connect(service, fixture);
+    fixture.Search("Haus");
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.clear();
+    // Nothing offered yet, as on Wayland to a program in the background: the search
+    // text stays.
+    service.ActivateAction(darvelio::kLookupSelectionAction, {}, {});
+    QVERIFY(fixture.Form().isVisible());
+    QCOMPARE(fixture.Ui().SearchWord->text(), QString("Haus"));
+    // Offered once the window has the focus.
+    clipboard.setText("Baum");
+    QTRY_COMPARE(fixture.Ui().SearchWord->text(), QString("Baum"));
+    // Only that once: a later change of the clipboard is not looked up.
+    fixture.Form().TrayIconClick();
+    clipboard.setText("Auto");
+    service.Activate({});
+    QTRY_VERIFY(QGuiApplication::focusWindow() == fixture.Form().windowHandle());
+    QCOMPARE(fixture.Ui().SearchWord->text(), QString("Baum"));
 }
 
 void WindowRequestsTest::otherActionsAndParametersAreRefused()
