@@ -24,9 +24,12 @@ def expect_handed_over(second, what):
 
 
 def expect_one_icon(first, second):
-    icons = first.desktop.embedded_windows_of(second.pid)
-    check(not icons, f"the second start left {len(icons)} icons in the tray")
-    first.wait_tray_icon()
+    """One icon in the tray, the first program's, and the second start gone."""
+    check(second.process.poll() is not None, "the second start is still running")
+    first.settle()
+    icons = first.desktop.embedded_windows_of(first.pid)
+    check(len(icons) == 1, f"the first program has {len(icons)} icons in the tray, expected 1")
+    check(not first.desktop.embedded_windows_of(second.pid), "the second start left an icon in the tray")
 
 
 def select_primary(desktop, text):
