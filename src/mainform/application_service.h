@@ -38,8 +38,9 @@ struct WindowRequest {
     QString activationToken;
 };
 
-// The request a start of the program hands over, and its D-Bus call: Activate, or
-// ActivateAction for a lookup.
+// What a start of the program asks of the window, from its command line and the
+// activation token the desktop gave it: a second start hands it over as Activate, or
+// as ActivateAction for a lookup; a first start carries it out itself.
 WindowRequest RequestOf(const CommandLine& commandLine);
 
 // org.freedesktop.Application on the program's object: every call becomes a
