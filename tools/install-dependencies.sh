@@ -15,7 +15,7 @@ test_packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end: X server, tray, session bus, input, clipboard, screen reader, Wayland
-  xvfb xauth dbus-x11 xdotool xclip trayer x11-xserver-utils x11-utils
+  xvfb xauth dbus-x11 xdotool xclip trayer x11-xserver-utils x11-utils libglib2.0-bin
   python3-xlib python3-pyatspi python3-gi gir1.2-glib-2.0 gir1.2-atspi-2.0
   at-spi2-core orca speech-dispatcher weston xwayland
   # real window managers: frames, minimising, focus, _NET_ACTIVE_WINDOW, placement

@@ -6,33 +6,17 @@
 #include "mainform/after_first_frame.h"
 #include "mainform/star_icon.h"
 #include "mainform/tray_icon.h"
-#include "view/command_line.h"
 #include "view/window_rules.h"
 
 namespace darvelio {
 
-namespace {
-
-std::vector<std::string> StdArguments(const QStringList& arguments)
-{
-    std::vector<std::string> converted;
-    for (const QString& argument : arguments)
-        converted.push_back(argument.toStdString());
-    return converted;
-}
-
-}  // namespace
-
-bool AsksToStartInTray(const QStringList& arguments)
-{
-    return HasHideOption(StdArguments(arguments));
-}
-
 std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBox& errorBox)
 {
-    const bool startHidden = StartsHidden(StdArguments(options.arguments), options.trayAvailable);
+    const bool startHidden = StartsHidden(options.commandLine, options.trayAvailable);
 
     auto form = std::make_unique<TFmainform>(options.trayAvailable, options.lists, errorBox);
+    if (options.handedOver())
+        return nullptr;
     form->Guarded([&] { form->FormCreate(); });
     if (startHidden)
         form->Tray().SetWindowShown(false);

@@ -1,29 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QStringList>
-
+#include <functional>
 #include <memory>
 
 #include "mainform/error_box.h"
 #include "mainform/tfmainform.h"
 #include "mainform/tray_presence.h"
+#include "view/command_line.h"
 
 namespace darvelio {
 
 struct StartOptions {
-    QStringList arguments;  // those left after the platform took its own
+    const CommandLine& commandLine;
     bool trayAvailable = false;
     std::shared_ptr<BackgroundListLoad> lists;  // started as early as possible
+    // Whether the program that already runs in the session took this start's request.
+    std::function<bool()> handedOver;
 };
 
-// Whether the arguments hold the option to start in the tray (which needs a tray).
-bool AsksToStartInTray(const QStringList& arguments);
-
 // Creates the main window and prepares it as the program starts, in this order: the
-// window with its tray icon and running search timer, the word lists taken (an error
-// shown in the error box), the tray menu set for a hidden start, the start-up fonts
-// and row heights, and the window shown unless it starts in the tray.
+// window with its tray icon and running search timer; then, unless the start was handed
+// over to the program that runs (which gives nullptr), the word lists taken (an error
+// shown in the error box), the tray menu set for a hidden start, the start-up fonts and
+// row heights, and the window shown unless it starts in the tray. The window is made before the hand-over is asked about, so that
+// the answer comes while it is made.
 std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBox& errorBox);
 
 // Gives the program's windows their icon and lets the window's tray icon follow

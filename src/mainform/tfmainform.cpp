@@ -281,6 +281,11 @@ void TFmainform::ReturnFromMissingTray(bool trayAvailable)
         ShowTheWindow();
 }
 
+void TFmainform::SetSearchText(std::string_view text)
+{
+    ui_->SearchWord->setText(FromUtf8(text));
+}
+
 void TFmainform::TrayIconClick()
 {
     if (WindowOnScreen(isVisible(), isMinimized()))

@@ -55,6 +55,11 @@ public:
     // shown window. Every way of showing the window takes this one.
     void ShowTheWindow();
 
+    // For a request from outside the window (another start of the program, the
+    // desktop): a text put into the search box as if typed, which the usual pause and
+    // lookup follow.
+    void SetSearchText(std::string_view text);
+
     void TrayIconClick();
     void TrayMenuShowClick();
     void TrayMenuHideClick();

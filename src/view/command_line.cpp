@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/command_line.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace darvelio {
@@ -21,23 +20,45 @@ bool IsHideOption(std::string_view argument)
     return argument == "hide";
 }
 
+constexpr std::string_view kLookupOption = "--lookup";
+
 }  // namespace
 
-bool HasHideOption(const std::vector<std::string>& arguments)
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
-    return std::any_of(arguments.begin(), arguments.end(),
-                       [](const std::string& argument) { return IsHideOption(argument); });
-}
-
-InformationRequest RequestedInformation(const std::vector<std::string>& arguments)
-{
-    for (const std::string& argument : arguments) {
-        if (argument == "--version")
-            return InformationRequest::Version;
-        if (argument == "--help")
-            return InformationRequest::Help;
+    CommandLine commandLine;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        const std::string_view text = *argument;
+        if (text == "--print") {
+            commandLine.print = true;
+            commandLine.printWords.assign(argument + 1, arguments.end());
+            break;
+        }
+        if (commandLine.information == InformationRequest::None) {
+            if (text == "--version")
+                commandLine.information = InformationRequest::Version;
+            else if (text == "--help")
+                commandLine.information = InformationRequest::Help;
+        }
+        if (IsHideOption(text)) {
+            commandLine.hide = true;
+        } else if (text == "--lookup-selection") {
+            commandLine.lookup = LookupRequest::Selection;
+            commandLine.lookupWord.clear();
+        } else if (text == kLookupOption) {
+            // The word is the next argument, whatever it looks like; without one the
+            // option is incomplete and ignored.
+            if (argument + 1 == arguments.end())
+                break;
+            ++argument;
+            commandLine.lookup = LookupRequest::Word;
+            commandLine.lookupWord = *argument;
+        } else if (text.starts_with(kLookupOption) && text[kLookupOption.size()] == '=') {
+            commandLine.lookup = LookupRequest::Word;
+            commandLine.lookupWord = text.substr(kLookupOption.size() + 1);
+        }
     }
-    return InformationRequest::None;
+    return commandLine;
 }
 
 }  // namespace darvelio

@@ -70,13 +70,23 @@ std::string HelpText(std::string_view programName)
 {
     std::string text = "Usage: ";
     text.append(programName);
-    text += " [--hide]\n"
+    text += " [--hide] [--lookup WORD | --lookup-selection]\n"
+            "   or: ";
+    text.append(programName);
+    text += " --print [WORD...]\n"
             "German-Esperanto dictionary: type a word and see where it stands in both word lists.\n"
             "\n"
-            "  -hide, --hide   start in the system tray without showing the window\n"
-            "  --help          show this help and exit\n"
-            "  --version       show the version and exit\n"
+            "  -hide, --hide         start in the system tray without showing the window\n"
+            "  --lookup WORD, --lookup=WORD\n"
+            "                        show the window with WORD as the search text\n"
+            "  --lookup-selection    the same with the first line of the selection (or the clipboard)\n"
+            "  --print [WORD...]     print both result windows for each WORD, or for each line of\n"
+            "                        standard input, without a window\n"
+            "  --help                show this help and exit\n"
+            "  --version             show the version and exit\n"
             "\n"
+            "One program runs in a desktop session: started again, Darvelio shows the window of the\n"
+            "program that runs and hands it the word to look up.\n"
             "The word lists deutsch.txt and esperanto.txt are read from the directory of the executable.\n";
     return text;
 }

@@ -17,6 +17,10 @@ inline constexpr std::string_view kTrayMenuHideCaption = "Fenster verbergen / Ka
 inline constexpr std::string_view kTrayMenuAboutCaption = "Über Darvelio / Pri Darvelio";
 inline constexpr std::string_view kTrayMenuQuitCaption = "Darvelio beenden / Fermu Darvelion";
 
+// The headings of the two result windows where --print writes them.
+inline constexpr std::string_view kEsperantoGermanHeading = "Esperanto/Esperanta => Deutsch/Germana";
+inline constexpr std::string_view kGermanEsperantoHeading = "Deutsch/Germana => Esperanto/Esperanta";
+
 // Two paragraphs, German then Esperanto, with the author's web address.
 std::string AboutText(std::string_view webAddress);
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "view/command_line.h"
 
 namespace darvelio {
 
@@ -52,9 +51,14 @@ ScreenPoint CentredFramePosition(const ScreenArea& area, WindowSize frame)
     return {CentredStart(area.x, area.width, frame.width), CentredStart(area.y, area.height, frame.height)};
 }
 
-bool StartsHidden(const std::vector<std::string>& arguments, bool trayAvailable)
+bool AsksToStartInTray(const CommandLine& commandLine)
 {
-    return trayAvailable && HasHideOption(arguments);
+    return commandLine.hide && commandLine.lookup == LookupRequest::None;
+}
+
+bool StartsHidden(const CommandLine& commandLine, bool trayAvailable)
+{
+    return trayAvailable && AsksToStartInTray(commandLine);
 }
 
 }  // namespace darvelio

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "view/command_line.h"
+
 namespace darvelio {
 
 // The window's fixed client size.
@@ -39,9 +41,13 @@ struct WindowSize {
 // The height is always 520 and the width at least 850.
 WindowSize ApplySizeRule(WindowSize size);
 
+// Whether the command line asks to start in the tray: the option "hide", and no word
+// to look up, which is to be shown.
+bool AsksToStartInTray(const CommandLine& commandLine);
+
 // Whether the program starts in the tray: asked to, and there is a tray to live in;
 // without one it would run unseen.
-bool StartsHidden(const std::vector<std::string>& arguments, bool trayAvailable);
+bool StartsHidden(const CommandLine& commandLine, bool trayAvailable);
 
 // Whether the user sees the window: shown and not minimised. A minimised window counts
 // as one to show, as a hidden one does: a click on the tray icon brings it back, and the

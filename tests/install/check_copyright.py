@@ -19,7 +19,7 @@ FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 LICENCE_OF = (
     ("src/dictionary/word_list.cpp", "GPL-3.0-or-later"),
     ("src/mainform/main.cpp", "GPL-3.0-or-later"),
-    ("packaging/darvelio.desktop", "GPL-3.0-or-later"),
+    ("packaging/org.darvelio.Darvelio.desktop", "GPL-3.0-or-later"),
     ("CHANGELOG.md", "GPL-3.0-or-later"),
     ("data/deutsch.txt", "CC-BY-SA-4.0"),
     ("data/esperanto.txt", "CC-BY-SA-4.0"),

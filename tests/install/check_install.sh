@@ -61,13 +61,17 @@ done
 
 # --- the desktop entries -----------------------------------------------------------
 entry=share/applications/org.darvelio.Darvelio.desktop
-autostart=share/doc/darvelio/examples/darvelio-autostart.desktop
+autostart=share/doc/darvelio/examples/autostart/org.darvelio.Darvelio.desktop
 for file in "$entry" "$autostart"; do
   [[ -f $prefix/$file ]] || fail "$file is missing"
   report=$(desktop-file-validate "$prefix/$file" 2>&1) || true
   [[ -z $report ]] || fail "desktop-file-validate $file: $report"
 done
-value() { sed -n "s/^$2=//p" "$prefix/$1"; }
+# The value of a key in one group of a desktop file: value FILE KEY [GROUP]
+value() {
+  awk -v group="[${3:-Desktop Entry}]" -v key="$2=" \
+    '/^\[/ { inside = $0 == group } inside && index($0, key) == 1 { print substr($0, length(key) + 1) }' "$prefix/$1"
+}
 while IFS='|' read -r file key expected; do
   actual=$(value "$file" "$key")
   [[ $actual == "$expected" ]] || fail "$file: $key is '$actual', not '$expected'"
@@ -76,13 +80,26 @@ $entry|Name|Darvelio
 $entry|Exec|darvelio
 $entry|Icon|darvelio
 $entry|Terminal|false
+$entry|DBusActivatable|true
+$entry|Actions|lookup-selection;
 $autostart|Exec|darvelio --hide
 $autostart|Icon|darvelio
 $autostart|X-GNOME-Autostart-enabled|true
 TABLE
-for key in 'Comment' 'Comment\[de\]' 'Comment\[eo\]'; do
+for key in 'Comment' 'Comment[de]' 'Comment[eo]'; do
   [[ -n $(value "$entry" "$key") ]] || fail "$entry has no $key"
 done
+action="Desktop Action lookup-selection"
+[[ $(value "$entry" Name "$action") == "Auswahl nachschlagen / Serĉu la elekton" ]] ||
+  fail "$entry: the action lookup-selection is named '$(value "$entry" Name "$action")'"
+[[ $(value "$entry" Exec "$action") == "darvelio --lookup-selection" ]] ||
+  fail "$entry: the action lookup-selection runs '$(value "$entry" Exec "$action")'"
+# The D-Bus service that a DBusActivatable entry needs, under the same name.
+service=share/dbus-1/services/org.darvelio.Darvelio.service
+[[ -f $prefix/$service ]] || fail "$service is missing"
+[[ $(value "$service" Name "D-BUS Service") == org.darvelio.Darvelio ]] || fail "$service names another bus name"
+[[ $(value "$service" Exec "D-BUS Service") == "$prefix/bin/darvelio --hide" ]] ||
+  fail "$service runs '$(value "$service" Exec "D-BUS Service")', not $prefix/bin/darvelio --hide"
 [[ ";$(value "$entry" Categories)" == *";Dictionary;"* ]] || fail "$entry is not in the category Dictionary"
 
 # --- the metainfo (its contents are the appstream_metainfo test's) -----------------

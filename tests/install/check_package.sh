@@ -40,7 +40,8 @@ for file in usr/share/darvelio/deutsch.txt usr/share/darvelio/esperanto.txt \
   usr/share/doc/darvelio/copyright \
   usr/share/doc/darvelio/changelog.gz \
   usr/share/doc/darvelio/changelog.Debian.gz \
-  usr/share/doc/darvelio/examples/darvelio-autostart.desktop \
+  usr/share/doc/darvelio/examples/autostart/org.darvelio.Darvelio.desktop \
+  usr/share/dbus-1/services/org.darvelio.Darvelio.service \
   usr/share/lintian/overrides/darvelio \
   usr/share/man/man1/darvelio.1.gz; do
   has '-rw-r--r--' "${file//./\\.}" || fail "no file $file"

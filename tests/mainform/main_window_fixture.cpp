@@ -91,8 +91,14 @@ MainWindowFixture::MainWindowFixture(const std::function<void(const TempDirector
     placeFiles(directory_);
     // The program's icon, which main() gives the application and its windows show.
     QApplication::setWindowIcon(StarIcon());
-    form_ = StartMainWindow(
-        {arguments, trayAvailable, std::make_shared<BackgroundListLoad>(directory_.DirectoryWithDelimiter())}, errorBox_);
+    std::vector<std::string> given;
+    for (const QString& argument : arguments)
+        given.push_back(argument.toStdString());
+    const CommandLine commandLine = ParseCommandLine(given);
+    form_ = StartMainWindow({commandLine, trayAvailable,
+                             std::make_shared<BackgroundListLoad>(directory_.DirectoryWithDelimiter()),
+                             [] { return false; }},
+                            errorBox_);
     const QObject& form = *form_;
     controls_ = {Named<QLabel>(form, "LabelFrage"),          Named<QLineEdit>(form, "SearchWord"),
                  Named<QGroupBox>(form, "GroupEspDeu"),      Named<QPlainTextEdit>(form, "MemoDeut"),

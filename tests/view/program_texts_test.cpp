@@ -73,7 +73,8 @@ TEST(WindowTitle, NamesTheProgramWithItsMajorAndMinorVersion)
                                  " - Deutsch-Esperanto-W\xC3\xB6rterbuch / Germano-Esperanto-Vortaro");
     EXPECT_TRUE(kProgramVersion.starts_with(std::string(kProgramShortVersion) + "."));
     EXPECT_EQ(VersionText(), "darvelio " + std::string(kProgramVersion) + "\n");
-    EXPECT_TRUE(HelpText("darvelio").starts_with("Usage: darvelio [--hide]\n"));
+    EXPECT_TRUE(HelpText("darvelio").starts_with("Usage: darvelio [--hide] [--lookup WORD | --lookup-selection]\n"
+                                                 "   or: darvelio --print [WORD...]\n"));
     EXPECT_EQ(NoDisplayText("darvelio", "display", ":99"), "darvelio: cannot connect to the display \":99\"\n");
 }
 

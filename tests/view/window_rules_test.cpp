@@ -28,11 +28,14 @@ TEST(ApplySizeRule, FixesTheHeightAndKeepsTheWidthAtLeast850)
     }
 }
 
-TEST(StartsHidden, OnlyWithATrayToLiveIn)
+TEST(StartsHidden, OnlyWithATrayToLiveInAndNothingToLookUp)
 {
-    EXPECT_TRUE(StartsHidden({"-x", "--hide=yes"}, true));
-    EXPECT_FALSE(StartsHidden({"-hide"}, false));
-    EXPECT_FALSE(StartsHidden({"hide"}, true));
+    EXPECT_TRUE(StartsHidden(ParseCommandLine({"-x", "--hide=yes"}), true));
+    EXPECT_FALSE(StartsHidden(ParseCommandLine({"-hide"}), false));
+    EXPECT_FALSE(StartsHidden(ParseCommandLine({"hide"}), true));
+    // A word to look up is to be seen.
+    EXPECT_FALSE(StartsHidden(ParseCommandLine({"--hide", "--lookup", "Hund"}), true));
+    EXPECT_FALSE(StartsHidden(ParseCommandLine({"--lookup-selection", "--hide"}), true));
 }
 
 TEST(WindowOnScreen, AMinimisedWindowCountsAsOneToShow)
