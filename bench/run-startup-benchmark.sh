@@ -4,9 +4,11 @@
 # first frame on the X server that shows the window as it settles (the result windows
 # filled), watched from outside through the server's DAMAGE extension, under an Xvfb
 # server and a session bus of its own. Beside it the same for a bare Qt window of the
-# same size (the floor), for the bundled dictionary and for 2 x 1M generated lines.
+# same size (the floor), for the bundled dictionary, for 2 x 1M generated lines and for two
+# empty files (the program's own memory without a dictionary).
 # Targets:
-#   bundled dictionary, first frame        <= the floor + 25 ms
+#   bundled dictionary, first frame        <= the floor + 25 ms, and <= 1.5 x the floor
+#   bundled dictionary, peak RSS           <= the empty files' RSS + 1.2 x the files' size
 #   2 x 1M lines, first frame              <= 370 ms
 #   2 x 1M lines, peak RSS                 <= the floor's RSS + 1.2 x the files' size
 # Prints PASS or FAIL for each and exits 0 either way; non-zero only when something
@@ -17,6 +19,8 @@
 #   DARVELIO_JOBS=N              parallel build jobs (default 2)
 #   DARVELIO_COMPARE_WITH=FILE   another build's darvelio executable, measured in the same
 #                                rounds on the same files
+#   DARVELIO_COMPARE_DATA=DIR    another deutsch.txt and esperanto.txt (an earlier bundled
+#                                dictionary, say), measured with this build in the same rounds
 set -euo pipefail
 
 export LC_ALL=C  # for this script's own numbers; each measured program gets its locale below
@@ -46,16 +50,33 @@ start_x_and_bus "$tmp"
 # Darvelio reads its files beside its executable, so each case has a directory of its own.
 bundled=$tmp/bundled
 large=$tmp/large
-mkdir "$bundled"
+empty=$tmp/empty
+mkdir "$bundled" "$empty"
 cp "$bin/darvelio" "$source_dir/data/deutsch.txt" "$source_dir/data/esperanto.txt" "$bundled/"
+bundled_bytes=$(($(stat -c %s "$bundled/deutsch.txt") + $(stat -c %s "$bundled/esperanto.txt")))
+cp "$bin/darvelio" "$empty/"
+: >"$empty/deutsch.txt"
+: >"$empty/esperanto.txt"
 log "Generating 2 x $lines lines"
 "$bin/darvelio_generate" "$large" "$lines"
 cp "$bin/darvelio" "$large/"
 large_bytes=$(($(stat -c %s "$large/deutsch.txt") + $(stat -c %s "$large/esperanto.txt")))
 
-cases=(floor bundled large)
-declare -A program=([floor]=$bin/darvelio_bare_window [bundled]=$bundled/darvelio [large]=$large/darvelio)
-declare -A title=([floor]="bare Qt window (floor)" [bundled]="bundled dictionary" [large]="2 x 1M lines")
+# The summary reads the first four cases by their place in this list.
+cases=(floor bundled large empty)
+declare -A program=([floor]=$bin/darvelio_bare_window [bundled]=$bundled/darvelio [large]=$large/darvelio
+  [empty]=$empty/darvelio)
+declare -A title=([floor]="bare Qt window (floor)" [bundled]="bundled dictionary" [large]="2 x 1M lines"
+  [empty]="two empty files")
+if [[ -n ${DARVELIO_COMPARE_DATA:-} ]]; then
+  other_data=$tmp/other-data
+  mkdir "$other_data"
+  cp "$bin/darvelio" "$DARVELIO_COMPARE_DATA/deutsch.txt" "$DARVELIO_COMPARE_DATA/esperanto.txt" "$other_data/" ||
+    die "DARVELIO_COMPARE_DATA=$DARVELIO_COMPARE_DATA holds no deutsch.txt and esperanto.txt"
+  cases+=(other-data)
+  program[other-data]=$other_data/darvelio
+  title[other-data]="other dictionary files"
+fi
 if [[ -n ${DARVELIO_COMPARE_WITH:-} ]]; then
   [[ -x $DARVELIO_COMPARE_WITH ]] || die "DARVELIO_COMPARE_WITH=$DARVELIO_COMPARE_WITH is no executable"
   for name in bundled large; do
@@ -105,7 +126,7 @@ done
       "$(median <"$tmp/$name.first_paint_ms")" "${reported_lag:-none}" "$(median <"$tmp/$name.cpu_ms")" \
       "$(median <"$tmp/$name.peak_rss_kib")" "$(maximum <"$tmp/$name.peak_rss_kib")" "$(cat "$tmp/$name.entries")"
   done
-} | awk -v bytes="$large_bytes" -v lines="$lines" -v runs="$runs" -v loc="$locale_name" '
+} | awk -v bytes="$large_bytes" -v bundled_bytes="$bundled_bytes" -v lines="$lines" -v runs="$runs" -v loc="$locale_name" '
   function verdict(ok) { return ok ? "PASS" : "FAIL" }
   function target(name, value, limit, result) { printf "%-40s %22s %18s  %s\n", name, value, limit, result }
   { field[int((NR - 1) / 10), (NR - 1) % 10] = $0; cases = int((NR - 1) / 10) + 1 }
@@ -123,12 +144,19 @@ done
         field[c, 5] == "none" ? "none" : sprintf("%+.1f ms", field[c, 5]), field[c, 6], field[c, 7] / 1024,
         field[c, 8] / 1024, field[c, 9]
     floor_ms = field[0, 1]; bundled_ms = field[1, 1]; large_ms = field[2, 1]
-    floor_kib = field[0, 7]; large_peak_kib = field[2, 8]
+    floor_kib = field[0, 7]; large_peak_kib = field[2, 8]; bundled_peak_kib = field[1, 8]; empty_kib = field[3, 7]
+    bundled_limit_kib = empty_kib + 1.2 * bundled_bytes / 1024
     limit_kib = floor_kib + 1.2 * bytes / 1024
     printf "\n"
     target("target", "value", "limit", "result")
     target("bundled first frame - floor", sprintf("%.1f ms", bundled_ms - floor_ms), "<= 25 ms",
       verdict(bundled_ms - floor_ms <= 25))
+    target("bundled first frame / floor", sprintf("%.2f x", bundled_ms / floor_ms), "<= 1.5 x",
+      verdict(bundled_ms <= 1.5 * floor_ms))
+    target("bundled peak RSS (max of runs)", sprintf("%.1f MiB", bundled_peak_kib / 1024),
+      sprintf("<= %.1f MiB", bundled_limit_kib / 1024), verdict(bundled_peak_kib <= bundled_limit_kib))
+    printf "     (limit: two empty files%s %.1f MiB + 1.2 x %.1f MiB of files; above the floor %.1f MiB)\n",
+      "'"'"'", empty_kib / 1024, bundled_bytes / mib, (bundled_peak_kib - floor_kib) / 1024
     target("2 x 1M first frame", sprintf("%.1f ms (%.2f x floor)", large_ms, large_ms / floor_ms), "<= 370 ms",
       verdict(large_ms <= 370))
     target("2 x 1M peak RSS (max of runs)", sprintf("%.1f MiB", large_peak_kib / 1024),
