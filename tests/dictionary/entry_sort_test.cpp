@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -8,6 +9,10 @@
 
 #include "dictionary/collation.h"
 #include "dictionary/entry_sort.h"
+#include "dictionary/word_list.h"
+#include "support/scoped_locale.h"
+#include "support/small_stack.h"
+#include "support/temp_directory.h"
 
 namespace darvelio {
 namespace {
@@ -87,6 +92,57 @@ TEST(EntrySorter, SeveralThreadsWriteTheOrderOfOne)
         ASSERT_EQ(alone.size(), lines.size());
         for (const unsigned threads : {2u, 3u, 8u})
             EXPECT_EQ(Sorted(lines, threads), alone) << threads << " threads, " << first.front();
+    }
+}
+
+// Lines that share thousands of characters, out of order behind a first line, so that
+// the loader sorts them: each sorts where std::stable_sort by CompareEntries puts it,
+// on a stack of half a MiB (the sort's depth doesn't grow with the common prefix).
+TEST(EntrySorter, LinesWithLongEqualPrefixesSortOnASmallStack)
+{
+    testing::ScopedLocale locale("de_DE.UTF-8");
+    std::mt19937 random(3);
+    const auto suffix = [&random] {
+        const std::vector<std::string> letters = {"a", "b", "\xC3\xA4", "A", " ;", ""};
+        return letters[random() % letters.size()] + letters[random() % letters.size()];
+    };
+    struct Case { const char* name; std::vector<std::string> lines; };
+    std::vector<Case> cases = {{"49 equal lines of 7300 letters", {"b"}},
+                               {"300 lines that share 7000 letters", {"b"}},
+                               {"40 lines of 4500 umlauts, blocks of their own", {"b"}},
+                               {"2000 lines that share 1000 letters", {"b"}}};
+    cases[0].lines.insert(cases[0].lines.end(), 49, std::string(7300, 'a'));
+    for (int i = 0; i < 300; ++i)
+        cases[1].lines.push_back(std::string(7000, 'a') + suffix());
+    for (int i = 0; i < 40; ++i) {
+        std::string line;
+        for (int j = 0; j < 4500; ++j)
+            line += "\xC3\xA4";
+        cases[2].lines.push_back(line + suffix());
+    }
+    for (int i = 0; i < 2000; ++i)
+        cases[3].lines.push_back(std::string(1000, 'a') + suffix() + suffix());
+    for (const Case& c : cases) {
+        testing::TempDirectory directory;
+        std::string text;
+        for (const std::string& line : c.lines)
+            text += line + "\n";
+        const std::string path = directory.Write("deutsch.txt", text);
+        WordList list;
+        testing::RunOnSmallStack(std::size_t{512} << 10, [&] { list.LoadSortedFromFile(path); });
+        std::vector<std::string> expected = c.lines;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const std::string& a, const std::string& b) { return CompareEntries(a, b) < 0; });
+        const std::vector<std::string> sorted(list.begin(), list.end());
+        ASSERT_EQ(sorted.size(), expected.size()) << c.name;
+        std::size_t misplaced = 0;
+        for (std::size_t i = 0; i < sorted.size(); ++i)
+            misplaced += CompareEntries(sorted[i], expected[i]) != 0 ? 1 : 0;
+        EXPECT_EQ(misplaced, 0u) << c.name;
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::string> kept = sorted;
+        std::sort(kept.begin(), kept.end());
+        EXPECT_TRUE(kept == expected) << c.name << ": every line kept once";
     }
 }
 
