@@ -11,6 +11,7 @@
 #include "dictionary/dictionary_error.h"
 
 #include <unicode/ucol.h>
+#include <unicode/uloc.h>
 
 namespace darvelio {
 
@@ -38,11 +39,50 @@ std::string CollationLocaleFromEnvironment()
             break;
         }
     }
-    name = name.substr(0, name.find_first_of(".@"));
+    // A POSIX name has its codeset after a dot and a modifier ("@euro") after an at
+    // sign, where ICU reads keywords ("@collation=phonebook").
+    const std::size_t at = name.find('@');
+    std::string locale = name.substr(0, std::min(name.find('.'), at));
     // ICU reads "C" and "POSIX" as en_US_POSIX, whose tailoring makes case primary.
-    if (name.empty() || name == "C" || name == "POSIX")
+    if (locale.empty() || locale == "C" || locale == "POSIX")
         return "root";
-    return name;
+    UErrorCode status = U_ZERO_ERROR;
+    if (locale.find('-') != std::string::npos) {
+        // A BCP 47 tag, whose -u- keys ICU takes as keywords.
+        std::replace(locale.begin(), locale.end(), '_', '-');
+        char id[ULOC_FULLNAME_CAPACITY];
+        const int32_t length = uloc_forLanguageTag(locale.c_str(), id, sizeof id, nullptr, &status);
+        locale.assign(id, U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    }
+    if (at != std::string::npos && name.find('=', at) != std::string::npos)
+        locale += name.substr(at);
+    // Only what chooses the one collation's rules stays: language, script, region and
+    // the collation type. Other keywords would switch on numeric order, a case level
+    // or another strength, against the rule that both lists are sorted by.
+    const auto part = [&locale, &status](auto get) {
+        char value[ULOC_FULLNAME_CAPACITY];
+        const int32_t length = get(locale.c_str(), value, static_cast<int32_t>(sizeof value), &status);
+        return U_SUCCESS(status) && status != U_STRING_NOT_TERMINATED_WARNING ? std::string(value, static_cast<std::size_t>(length))
+                                                                               : std::string();
+    };
+    const std::string language = part(uloc_getLanguage);
+    const std::string script = part(uloc_getScript);
+    const std::string region = part(uloc_getCountry);
+    const std::string type = part([](const char* id, char* value, int32_t capacity, UErrorCode* error) {
+        return uloc_getKeywordValue(id, "collation", value, capacity, error);
+    });
+    if (U_FAILURE(status))
+        return locale;  // a name ICU can't read, which collates as the root collation
+    if (language.empty())
+        return "root";
+    std::string collationLocale = language;
+    for (const std::string* subtag : {&script, &region}) {
+        if (!subtag->empty())
+            collationLocale += "_" + *subtag;
+    }
+    if (!type.empty())
+        collationLocale += "@collation=" + type;
+    return collationLocale;
 }
 
 Collation::Collation(const std::string& icuLocale) : locale_(icuLocale)
