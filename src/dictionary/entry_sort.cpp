@@ -39,6 +39,8 @@ void ListTextBuilder::AppendChain(TextChain& chain)
 
 void ListTextBuilder::Note(TextChain::Place place, std::string_view line)
 {
+    if (place.block >= maximalBlocks_)
+        throw ListTooLarge();
     last_ = place;
     if (text_.count % ListText::kGroupSize == 0) {
         static_assert(TextStore::kBlockSize <= 0x2000);

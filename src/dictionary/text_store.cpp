@@ -132,7 +132,7 @@ void LocalBlocks::GiveBack(TextBlock block)
 
 TextChain::Place TextChain::AppendToNewBlock(std::string_view line)
 {
-    if (line.size() > kLongest) {
+    if (line.size() > kLongestShared) {
         TextBlock own = store_->TakeOwnBlock(line.size());
         std::memcpy(own.data, line.data(), line.size());
         own.used = line.size();

@@ -131,6 +131,8 @@ private:
             return {place.block, static_cast<std::uint32_t>(next)};
         return {place.block + 1, 0};
     }
+    // LoadSortedFromFile, throwing ListTooLarge where the sorted text takes too many blocks.
+    void LoadAndSort(std::unique_ptr<OpenedFile> file);
     // Gives each line of reader to take and counts them; throws for too many.
     template <typename Take>
     static std::size_t ReadLines(class LineReader& reader, std::string_view path, Take take);
@@ -139,6 +141,7 @@ private:
     ListText text_;
     std::shared_ptr<const Collation> collation_;  // set by sorting, null otherwise
     bool sorted_ = false;  // by sorting, or marked as an empty list
+    std::string path_;     // of the file the list was loaded from, for its errors
 };
 
 // A random-access iterator over the entries of a list, giving std::string_view.

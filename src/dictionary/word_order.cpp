@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <vector>
 
 #include "dictionary/dictionary_error.h"
@@ -62,7 +63,13 @@ void WordList::Sort()
     sorter.AddChain(lines);
     ListTextBuilder sorted(*store_, collation.get());
     sorted.Reserve(static_cast<std::size_t>(Count()), bytes);
-    sorter.Finish(sorted);
+    try {
+        sorter.Finish(sorted);
+    } catch (const ListTooLarge&) {
+        // The lines have left the text as they were dealt: what is left is an empty list.
+        text_ = ListText();
+        throw UnableToOpenFile(path_, EFBIG);
+    }
     text_ = sorted.Take();
     store_->ReleaseFreeBlocks();
     collation_ = std::move(collation);

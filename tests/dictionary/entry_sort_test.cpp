@@ -146,5 +146,63 @@ TEST(EntrySorter, LinesWithLongEqualPrefixesSortOnASmallStack)
     }
 }
 
+// The blocks that lines take, as a chain writes them: a line of 4,095 bytes leaves
+// too little room for a second one, and a line of more than 8,190 has a block of its own.
+TEST(ListCapacity, CountsTheBlocksThatAChainTakes)
+{
+    std::mt19937 random(5);
+    const std::size_t edges[] = {0, 1, 126, 127, 128, 255, 4094, 4095, 4096, 8189, 8190, 8191, 9000};
+    TextStore store(std::size_t{1} << 20);
+    TextChain chain(store);
+    BlockCount count;
+    for (int i = 0; i < 400; ++i) {
+        const std::size_t length = random() % 3 == 0 ? edges[random() % std::size(edges)] : random() % 300;
+        chain.Append(std::string(length, 'x'));
+        count.Add(length);
+        ASSERT_EQ(count.Blocks(), chain.Blocks().size()) << "after a line of " << length;
+    }
+    chain.Clear();
+}
+
+// A list's places name up to 2^19 blocks: a file whose lines take more in file order
+// is too large, however few bytes it holds; one that takes fewer is not, however many.
+TEST(ListCapacity, RefusesTextOfMoreBlocksThanAListCanName)
+{
+    struct Case { std::size_t length; std::size_t lines; bool held; };
+    constexpr std::size_t kBlocks = ListText::kMaximalBlocks;
+    const Case cases[] = {
+        {4095, kBlocks, true},          {4095, kBlocks + 12, false},  // 2 GiB, one line a block
+        {4094, 2 * kBlocks, true},      {4094, 2 * kBlocks + 1, false},
+        {8190, kBlocks, true},          {9000, kBlocks + 1, false},   // blocks of their own
+        {100, 40'000'000, true},        // 4.04 GB in 493,828 blocks
+    };
+    for (const Case& c : cases) {
+        ListCapacity capacity;
+        bool held = true;
+        for (std::size_t line = 0; line < c.lines; ++line)
+            held = capacity.Add(c.length) && held;
+        EXPECT_EQ(held, c.held) << c.lines << " lines of " << c.length << " bytes";
+    }
+}
+
+// Sorted, lines can take more blocks than in file order: the text refuses a line in a
+// block past its limit rather than give it a place that would name another block.
+TEST(ListCapacity, SortedTextRefusesBlocksPastItsLimit)
+{
+    TextStore store(std::size_t{1} << 16);
+    ListTextBuilder builder(store, nullptr, 2);
+    builder.Append(std::string(4095, 'a'));
+    builder.Append(std::string(4095, 'b'));
+    EXPECT_THROW(builder.Append(std::string(4095, 'c')), ListTooLarge);
+    TextChain rest(store);
+    rest.Append("d");
+    EXPECT_THROW(builder.AppendChain(rest), ListTooLarge);
+    ListText text = builder.Take();
+    TextChain chain(store);
+    chain.Blocks() = std::move(text.blocks);
+    chain.Clear();
+    rest.Clear();
+}
+
 }  // namespace
 }  // namespace darvelio
