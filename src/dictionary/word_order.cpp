@@ -317,17 +317,15 @@ void WordList::Search::Finish()
             return;
         }
     }
-    std::int32_t upper = lower;
-    for (; upper < count && collation.Order(list_.LineAt(place), word_) == 0; ++upper)
-        place = list_.After(place, list_.LineAt(place));
-    if (upper == lower) {
-        result_.position = lower;
+    if (lower == count || collation.Order(list_.LineAt(place), word_) != 0) {
+        result_.position = lower;  // no entry equals the word
         return;
     }
 
-    // The designed bisection, played on these bounds: each probe below lower sorts
-    // before the word, each from upper on after it, and one between them equals it and
-    // ends the search.
+    // The designed bisection, played on this bound: each probe below lower sorts
+    // before the word; from lower on, a probe equals the word or sorts after it, which
+    // one comparison tells; the first equal probe ends the search. So a run of equal
+    // entries costs no more comparisons than the bisection makes.
     std::int32_t low = 0;
     std::int32_t high = count - 1;
     while (low <= high) {
@@ -336,7 +334,7 @@ void WordList::Search::Finish()
             low = probe + 1;
         } else {
             high = probe - 1;
-            if (probe < upper) {
+            if (probe == lower || collation.Order(list_.LineAt(list_.PlaceOf(probe)), word_) == 0) {
                 result_.found = true;
                 low = probe;
             }

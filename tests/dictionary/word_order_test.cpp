@@ -137,6 +137,29 @@ TEST(LookUpIndex, TheFirstEqualProbeWins)
     EXPECT_EQ(LookUpIndex(SortedList({"x", "", ""}), 3, ""), 1);
 }
 
+TEST(LookUpIndex, RunsOfEqualEntriesAnywhereLandOnTheFirstEqualProbe)
+{
+    // Runs that begin and end within groups of 16 entries, at their edges, at the ends
+    // of the list, and span it whole.
+    ScopedLocale scoped("C");
+    for (const int count : {1, 2, 3, 15, 16, 17, 31, 33, 64, 130, 1000}) {
+        for (const int first : {0, 1, 5, 15, 16, 17, 40, 999}) {
+            for (const int end : {first + 1, first + 2, first + 15, first + 16, first + 33, count}) {
+                if (first >= count || end > count || end <= first)
+                    continue;
+                std::vector<std::string> entries(static_cast<std::size_t>(count), "z");
+                std::fill(entries.begin(), entries.begin() + first, "a");
+                for (int i = first; i < end; ++i)
+                    entries[static_cast<std::size_t>(i)] = i % 2 ? "w" : "W";
+                const WordList list = SortedList(entries);
+                for (const char* word : {"w", "W", "", "a", "b", "z", "zz"})
+                    ASSERT_EQ(FindPosition(list, word).position, ReferencePosition(list, word))
+                        << count << " entries, equal from " << first << " to " << end << ", word " << word;
+            }
+        }
+    }
+}
+
 TEST(LookUpIndex, SmallListsAndTheStoredCount)
 {
     ScopedLocale scoped("C");
