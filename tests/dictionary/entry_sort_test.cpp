@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "dictionary/collation.h"
 #include "dictionary/entry_sort.h"
 #include "dictionary/word_list.h"
+#include "support/address_space.h"
 #include "support/scoped_locale.h"
 #include "support/small_stack.h"
 #include "support/temp_directory.h"
@@ -93,6 +95,24 @@ TEST(EntrySorter, SeveralThreadsWriteTheOrderOfOne)
         for (const unsigned threads : {2u, 3u, 8u})
             EXPECT_EQ(Sorted(lines, threads), alone) << threads << " threads, " << first.front();
     }
+}
+
+
+// With an address space too small for the stacks of eight threads, the threads that
+// can't start leave their ranges to those that did, or to the calling thread: the
+// order is the same, and no error is thrown.
+TEST(EntrySorter, SortsOnWhenThreadsCannotStart)
+{
+    if (testing::kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+    const std::vector<std::string> lines = ManyLines({"\xC3\xA4", "("});
+    const std::vector<std::string> alone = Sorted(lines, 1);
+    const auto sortWithin = [&](std::size_t headroom) {
+        testing::LimitThreadsByAddressSpace(headroom);
+        std::_Exit(Sorted(lines, 8) == alone ? 0 : 1);
+    };
+    for (const std::size_t headroom : {testing::kLimitedThreadStack * 3 / 2, testing::kLimitedThreadStack / 3})
+        EXPECT_EXIT(sortWithin(headroom), ::testing::ExitedWithCode(0), "") << (headroom >> 20) << " MiB to spare";
 }
 
 // Lines that share thousands of characters, out of order behind a first line, so that
