@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace darvelio {
@@ -89,6 +90,7 @@ private:
     std::size_t carved_ = 0;            // bytes of the region handed out as blocks so far
     std::vector<char*> free_;           // free blocks of the region
     std::vector<char*> extra_;          // blocks beyond the region, from malloc
+    std::unordered_set<char*> own_;     // blocks of one long line each, from malloc
 };
 
 // A few free blocks of a store kept for one thread: the blocks that the thread gives
