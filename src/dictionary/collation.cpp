@@ -11,6 +11,7 @@
 #include "dictionary/dictionary_error.h"
 
 #include <unicode/ucol.h>
+#include <unicode/uiter.h>
 #include <unicode/uloc.h>
 
 namespace darvelio {
@@ -92,6 +93,10 @@ Collation::Collation(const std::string& icuLocale) : locale_(icuLocale)
     if (!collator_)
         throw CollationFailed(icuLocale, u_errorName(status));
     ranks_ = RanksOfLocale(locale_, collator_);
+    for (UChar c = 0; c < weightless_.size(); ++c) {
+        weightless_[c] = ranks_->rank[c] == 0 && !ranks_->beginsContraction[c] && !ranks_->continuesContraction[c] &&
+                         ucol_strcoll(collator_, &c, 1, &c, 0) == UCOL_EQUAL;
+    }
 }
 
 Collation::~Collation()
@@ -360,6 +365,48 @@ SortKeyPrefix Collation::KeyPrefix(std::string_view text, int fromRank) const
             low = low << 8 | fill;
     }
     return {high, low};
+}
+
+std::string Collation::KeyStart(std::string_view text) const
+{
+    std::size_t weightless = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        weightless += byte < 0x80 && weightless_[byte] && text[i - 1] == text[i] ? 1 : 0;
+    }
+    std::string shortened;
+    if (weightless > text.size() / 2) {
+        // Each run of one weightless character as one of it.
+        shortened.reserve(text.size() - weightless);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (i == 0 || !(byte < 0x80 && weightless_[byte] && text[i - 1] == text[i]))
+                shortened += text[i];
+        }
+        text = shortened;
+    }
+    UCharIterator iterator;
+    uiter_setUTF8(&iterator, text.data(), IcuLength(text));
+    std::uint32_t state[2] = {0, 0};
+    std::string key(kKeyStartBytes, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = ucol_nextSortKeyPart(collator_, &iterator, state, reinterpret_cast<uint8_t*>(key.data()),
+                                                static_cast<int32_t>(kKeyStartBytes), &status);
+    if (U_FAILURE(status))
+        throw CollationFailed(locale_, u_errorName(status));
+    key.resize(static_cast<std::size_t>(length));
+    return key;
+}
+
+int OrderByKeyStarts(std::string_view a, std::string_view b)
+{
+    const int common = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    if (common != 0)
+        return common < 0 ? -1 : 1;
+    if (a.size() == Collation::kKeyStartBytes && b.size() == Collation::kKeyStartBytes)
+        return 2;
+    // At least one key is whole, and a whole key that is the start of another sorts first.
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 const CharacterRanks& Collation::Ranks() const

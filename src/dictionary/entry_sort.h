@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dictionary/chain_sort.h"
@@ -38,10 +40,14 @@ struct ListText {
     // line of fences at each level instead of one at each step of a bisection.
     std::vector<std::uint64_t> fences8;
     std::vector<std::uint64_t> fences64;
+    // For a sorted list, the KeyStart of each line of a block of its own, by block: a
+    // lookup compares them with the word's rather than have ICU read such a line again,
+    // which can take seconds where the line holds long runs that weigh nothing.
+    std::unordered_map<std::uint32_t, std::string> longLineKeys;
     std::int32_t count = 0;
 
-    // Fills fences8 and fences64 from the groups' fences.
-    void IndexFences();
+    // Fills fences8 and fences64 from the groups' fences, and longLineKeys.
+    void Index(const Collation& collation);
 };
 
 // Counts a list's lines as they are read: a file of more lines than a signed 32-bit

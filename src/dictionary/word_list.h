@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,9 @@ public:
         // 0 where it shows that it doesn't, -1 where only the entry's text can tell.
         int FenceBefore(std::uint64_t fence) const;
         bool Before(std::size_t group, std::uint64_t fence) const;
+        // Collation::Order of the line at place and the word, by their KeyStart where
+        // the line has one and the starts decide.
+        int OrderAt(TextChain::Place place) const;
         std::size_t SixtyFourthsBefore() const;
         template <typename FenceOf>
         std::size_t EightBefore(std::size_t first, std::size_t end, std::size_t stride, FenceOf fenceOf) const;
@@ -109,6 +113,7 @@ public:
         // the other doesn't.
         bool checkLast_ = false;
         bool checkNext_ = false;
+        mutable std::optional<std::string> wordKey_;  // the word's KeyStart, once a long line needs it
         FoundPosition result_;
     };
 

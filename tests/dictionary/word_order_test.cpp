@@ -267,6 +267,38 @@ TEST(SortEntries, LinesOfBlocksOfTheirOwnSortAsCompareEntriesSays)
         EXPECT_EQ(*entry, expected[i]) << "entry " << i;
 }
 
+// Lines of blocks of their own, with long runs of characters that weigh nothing
+// (NUL, other control characters) before, between and after letters, among short
+// ones: the starts of their sort keys, by which a lookup passes them, order as ICU
+// does, and lookups land where the bisection on CompareEntries does.
+TEST(LookUpIndex, BesideLongLinesOfCharactersThatWeighNothingAgreesWithTheBisection)
+{
+    const std::string nuls(20000, '\0');
+    const std::string controls(9000, '\x01');
+    const std::vector<std::string> lines = {
+        nuls, nuls + "domo", "do" + nuls + "mo", "c" + nuls + "h", "c" + controls + "h ;x", "domo" + std::string(9000, 'a'),
+        std::string(9000, ' '), controls + "b", "Domo" + nuls, nuls + "\xC3\xA4", "\xC3\xA4" + nuls + "\xCC\x81",
+        "a" + nuls + controls + "b", "domo ;Haus", "dom", "", "ch ;x", "b", "zz", "\xC3\xA4", "d"};
+    std::vector<std::string> words = {"", "domo", "do", "dom", "c", "ch", "h", std::string(1, '\0'), "b", "ab",
+                                      "domo" + std::string(1, '\0'), "\xC3\xA4", "a\xCC\x81", "zzz"};
+    words.insert(words.end(), lines.begin(), lines.end());
+    for (const char* locale : {"de_DE.UTF-8", "cs_CZ.UTF-8", "sv_SE.UTF-8"}) {
+        ScopedLocale scoped(locale);
+        const Collation& collation = UserCollation();
+        for (const std::string& a : words) {
+            for (const std::string& b : words) {
+                const int byStarts = OrderByKeyStarts(collation.KeyStart(a), collation.KeyStart(b));
+                if (byStarts != 2) {
+                    ASSERT_EQ(byStarts, collation.Compare(a, b)) << locale << ": " << a.size() << " and " << b.size() << " bytes";
+                }
+            }
+        }
+        const WordList list = SortedList(lines);
+        for (const std::string& word : words)
+            ASSERT_EQ(FindPosition(list, word).position, ReferencePosition(list, word)) << locale << ": " << word.size() << " bytes";
+    }
+}
+
 TEST(SortEntries, LongListsInEveryLocaleMatchAPlainSortByCompareEntries)
 {
     // Over a megabyte of lines sharing long beginnings, so that the sort deals them by
