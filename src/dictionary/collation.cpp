@@ -369,8 +369,9 @@ SortKeyPrefix Collation::KeyPrefix(std::string_view text, int fromRank) const
 
 std::string Collation::KeyStart(std::string_view text) const
 {
+    // Counted as far as they can still be more than half of the text.
     std::size_t weightless = 0;
-    for (std::size_t i = 1; i < text.size(); ++i) {
+    for (std::size_t i = 1; i < text.size() && i - weightless <= text.size() / 2; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         weightless += byte < 0x80 && weightless_[byte] && text[i - 1] == text[i] ? 1 : 0;
     }
