@@ -160,6 +160,81 @@ BENCHMARK(BM_LookUpInBothLists)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
+// Files that no generated dictionary resembles, each written once into a directory of
+// its own: deutsch.txt as the function writes it, esperanto.txt empty.
+template <typename Write>
+const std::filesystem::path& OddFiles(const std::string& name, Write write)
+{
+    static struct Directories {
+        std::map<std::string, std::filesystem::path> paths;
+        ~Directories()
+        {
+            for (const auto& [name, path] : paths)
+                std::filesystem::remove_all(path);
+        }
+    } directories;
+    std::filesystem::path& directory = directories.paths[name];
+    if (directory.empty()) {
+        directory = MakeTemporaryDirectory();
+        std::FILE* german = std::fopen((directory / kGermanFileName).c_str(), "wb");
+        write(german);
+        std::fclose(german);
+        std::fclose(std::fopen((directory / kEsperantoFileName).c_str(), "wb"));
+    }
+    return directory;
+}
+
+// The lookups at start-up and on Escape (the empty word) beside a run of equal entries.
+void BM_LookUpBesideEqualEntries(benchmark::State& state)
+{
+    const std::filesystem::path& directory = OddFiles("equal", [](std::FILE* file) {
+        for (int line = 0; line < 2'000'000; ++line)
+            std::fputc('\n', file);
+        std::fputs("domo ;Haus\n", file);
+    });
+    DictionaryLists lists;
+    LoadDictionaryLists((directory / "").string(), lists);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LookUpIndexInBoth(*lists.espa, lists.countEspa, *lists.deut, lists.countDeut, ""));
+}
+
+// Lookups beside a line of 64 MiB of NUL bytes, which the collation ignores.
+void BM_LookUpBesideAnIgnorableLine(benchmark::State& state)
+{
+    const std::filesystem::path& directory = OddFiles("ignorable", [](std::FILE* file) {
+        for (int line = 0; line < 1000; ++line)
+            std::fprintf(file, "vorto%04d ;Wort\n", line);
+        const std::string nuls(std::size_t{64} << 20, '\0');
+        std::fwrite(nuls.data(), 1, nuls.size(), file);
+        std::fputc('\n', file);
+    });
+    DictionaryLists lists;
+    LoadDictionaryLists((directory / "").string(), lists);
+    int next = 0;
+    for (auto _ : state) {
+        const std::string word = "vorto" + std::to_string(next++ % 1000);
+        benchmark::DoNotOptimize(LookUpIndexInBoth(*lists.espa, lists.countEspa, *lists.deut, lists.countDeut, word));
+    }
+}
+
+// Loading 20,000 lines of 9,000 bytes, each in a block of its own, in descending order.
+void BM_LoadLongLines(benchmark::State& state)
+{
+    const std::filesystem::path& directory = OddFiles("long", [](std::FILE* file) {
+        for (int line = 20'000; line > 0; --line)
+            std::fprintf(file, "%05d%s\n", line, std::string(8995, 'a').c_str());
+    });
+    for (auto _ : state) {
+        DictionaryLists lists;
+        LoadDictionaryLists((directory / "").string(), lists);
+        benchmark::DoNotOptimize(lists.countDeut);
+    }
+}
+
+BENCHMARK(BM_LookUpBesideEqualEntries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LookUpBesideAnIgnorableLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLongLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+
 }  // namespace
 
 }  // namespace darvelio::bench

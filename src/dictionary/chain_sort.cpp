@@ -93,6 +93,10 @@ public:
 
 private:
     static constexpr std::ptrdiff_t kSmall = 48;
+    // Lines whose keys are equal up to this rank are sorted by ICU's comparison, which
+    // skips their common start at once: a key of the next ranks would read it again
+    // from the start of the line, and each rank deeper would take a frame more.
+    static constexpr int kDeepestKeyRank = 64;
 
     // For complete keys.
     bool Less(const Slot& a, const Slot& b) const
@@ -156,9 +160,12 @@ private:
                     });
                 } else if (word == 0) {
                     SortWords(run, end, keyRank, 1);
+                } else if (const int nextRank = keyRank + SortKeyPrefix::kLength; nextRank >= kDeepestKeyRank) {
+                    std::sort(run, end, [this](const Slot& a, const Slot& b) {
+                        return collation_.Compare(Line(a), Line(b)) < 0;
+                    });
                 } else {
                     // Equal keys that don't end: the ranks after them decide.
-                    const int nextRank = keyRank + SortKeyPrefix::kLength;
                     for (Slot* slot = run; slot < end; ++slot) {
                         const SortKeyPrefix key = collation_.KeyPrefix(Line(*slot), nextRank);
                         slot->high = key.high;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <unicode/uchar.h>
 #include <unicode/ucol.h>
+#include <unicode/unorm2.h>
 #include <unicode/uset.h>
 #include <unicode/uversion.h>
 
@@ -57,6 +59,7 @@ CharacterRanks ComputeCharacterRanks(const UCollator* collator)
     std::array<bool, CharacterRanks::kLimit> unrankable{};
     std::array<bool, CharacterRanks::kLimit> beginsContraction{};
     std::array<bool, CharacterRanks::kLimit> continuesContraction{};
+    std::array<bool, CharacterRanks::kLimit> contractsWithMark{};  // begins a contraction that a mark continues
     for (int32_t item = 0; item < uset_getItemCount(contractions); ++item) {
         UChar32 start = 0;
         UChar32 end = 0;
@@ -77,7 +80,29 @@ CharacterRanks ComputeCharacterRanks(const UCollator* collator)
         for (int32_t i = 0; i < length; ++i) {
             if (text[i] < CharacterRanks::kLimit)
                 (i == 0 ? beginsContraction : continuesContraction)[text[i]] = true;
+            if (i > 0 && text[0] < CharacterRanks::kLimit && u_getCombiningClass(text[i]) != 0)
+                contractsWithMark[text[0]] = true;
         }
+    }
+    // A letter with an accent is its base letter and the accent to ICU, and a combining
+    // mark after it goes next to the base where it combines first (Vietnamese o with
+    // grave and a horn is o with horn and grave): where the base and a mark make a
+    // contraction, the accented letter begins one too.
+    const UNormalizer2* decomposition = unorm2_getNFDInstance(&status);
+    if (U_FAILURE(status)) {
+        // Without the decompositions any accented letter might begin a contraction.
+        ucol_close(primary);
+        uset_close(contractions);
+        uset_close(expansions);
+        return CharacterRanks();
+    }
+    for (UChar c = 0x80; c < CharacterRanks::kLimit; ++c) {
+        UChar decomposed[8];
+        UErrorCode decomposeStatus = U_ZERO_ERROR;
+        const int32_t length = unorm2_getDecomposition(decomposition, c, decomposed, 8, &decomposeStatus);
+        if (U_SUCCESS(decomposeStatus) && length > 1 && decomposed[0] < CharacterRanks::kLimit &&
+            contractsWithMark[decomposed[0]])
+            beginsContraction[c] = true;
     }
 
     const auto primaryOrder = [primary](UChar a, UChar b) { return ucol_strcoll(primary, &a, 1, &b, 1); };

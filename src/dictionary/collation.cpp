@@ -11,6 +11,8 @@
 #include "dictionary/dictionary_error.h"
 
 #include <unicode/ucol.h>
+#include <unicode/uiter.h>
+#include <unicode/uloc.h>
 
 namespace darvelio {
 
@@ -38,11 +40,50 @@ std::string CollationLocaleFromEnvironment()
             break;
         }
     }
-    name = name.substr(0, name.find_first_of(".@"));
+    // A POSIX name has its codeset after a dot and a modifier ("@euro") after an at
+    // sign, where ICU reads keywords ("@collation=phonebook").
+    const std::size_t at = name.find('@');
+    std::string locale = name.substr(0, std::min(name.find('.'), at));
     // ICU reads "C" and "POSIX" as en_US_POSIX, whose tailoring makes case primary.
-    if (name.empty() || name == "C" || name == "POSIX")
+    if (locale.empty() || locale == "C" || locale == "POSIX")
         return "root";
-    return name;
+    UErrorCode status = U_ZERO_ERROR;
+    if (locale.find('-') != std::string::npos) {
+        // A BCP 47 tag, whose -u- keys ICU takes as keywords.
+        std::replace(locale.begin(), locale.end(), '_', '-');
+        char id[ULOC_FULLNAME_CAPACITY];
+        const int32_t length = uloc_forLanguageTag(locale.c_str(), id, sizeof id, nullptr, &status);
+        locale.assign(id, U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    }
+    if (at != std::string::npos && name.find('=', at) != std::string::npos)
+        locale += name.substr(at);
+    // Only what chooses the one collation's rules stays: language, script, region and
+    // the collation type. Other keywords would switch on numeric order, a case level
+    // or another strength, against the rule that both lists are sorted by.
+    const auto part = [&locale, &status](auto get) {
+        char value[ULOC_FULLNAME_CAPACITY];
+        const int32_t length = get(locale.c_str(), value, static_cast<int32_t>(sizeof value), &status);
+        return U_SUCCESS(status) && status != U_STRING_NOT_TERMINATED_WARNING ? std::string(value, static_cast<std::size_t>(length))
+                                                                               : std::string();
+    };
+    const std::string language = part(uloc_getLanguage);
+    const std::string script = part(uloc_getScript);
+    const std::string region = part(uloc_getCountry);
+    const std::string type = part([](const char* id, char* value, int32_t capacity, UErrorCode* error) {
+        return uloc_getKeywordValue(id, "collation", value, capacity, error);
+    });
+    if (U_FAILURE(status))
+        return locale;  // a name ICU can't read, which collates as the root collation
+    if (language.empty())
+        return "root";
+    std::string collationLocale = language;
+    for (const std::string* subtag : {&script, &region}) {
+        if (!subtag->empty())
+            collationLocale += "_" + *subtag;
+    }
+    if (!type.empty())
+        collationLocale += "@collation=" + type;
+    return collationLocale;
 }
 
 Collation::Collation(const std::string& icuLocale) : locale_(icuLocale)
@@ -52,6 +93,10 @@ Collation::Collation(const std::string& icuLocale) : locale_(icuLocale)
     if (!collator_)
         throw CollationFailed(icuLocale, u_errorName(status));
     ranks_ = RanksOfLocale(locale_, collator_);
+    for (UChar c = 0; c < weightless_.size(); ++c) {
+        weightless_[c] = ranks_->rank[c] == 0 && !ranks_->beginsContraction[c] && !ranks_->continuesContraction[c] &&
+                         ucol_strcoll(collator_, &c, 1, &c, 0) == UCOL_EQUAL;
+    }
 }
 
 Collation::~Collation()
@@ -320,6 +365,49 @@ SortKeyPrefix Collation::KeyPrefix(std::string_view text, int fromRank) const
             low = low << 8 | fill;
     }
     return {high, low};
+}
+
+std::string Collation::KeyStart(std::string_view text) const
+{
+    // Counted as far as they can still be more than half of the text.
+    std::size_t weightless = 0;
+    for (std::size_t i = 1; i < text.size() && i - weightless <= text.size() / 2; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        weightless += byte < 0x80 && weightless_[byte] && text[i - 1] == text[i] ? 1 : 0;
+    }
+    std::string shortened;
+    if (weightless > text.size() / 2) {
+        // Each run of one weightless character as one of it.
+        shortened.reserve(text.size() - weightless);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (i == 0 || !(byte < 0x80 && weightless_[byte] && text[i - 1] == text[i]))
+                shortened += text[i];
+        }
+        text = shortened;
+    }
+    UCharIterator iterator;
+    uiter_setUTF8(&iterator, text.data(), IcuLength(text));
+    std::uint32_t state[2] = {0, 0};
+    std::string key(kKeyStartBytes, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = ucol_nextSortKeyPart(collator_, &iterator, state, reinterpret_cast<uint8_t*>(key.data()),
+                                                static_cast<int32_t>(kKeyStartBytes), &status);
+    if (U_FAILURE(status))
+        throw CollationFailed(locale_, u_errorName(status));
+    key.resize(static_cast<std::size_t>(length));
+    return key;
+}
+
+int OrderByKeyStarts(std::string_view a, std::string_view b)
+{
+    const int common = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    if (common != 0)
+        return common < 0 ? -1 : 1;
+    if (a.size() == Collation::kKeyStartBytes && b.size() == Collation::kKeyStartBytes)
+        return 2;
+    // At least one key is whole, and a whole key that is the start of another sorts first.
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 const CharacterRanks& Collation::Ranks() const

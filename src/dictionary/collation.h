@@ -94,6 +94,14 @@ public:
     int CompareWithPrefixes(std::string_view a, const SortKeyPrefix& keyA,
                             std::string_view b, const SortKeyPrefix& keyB) const;
 
+    // The first kKeyStartBytes of ICU's sort key of text (all of it where shorter):
+    // byte for byte in the order of the texts, as far as it goes. Runs of characters
+    // that weigh nothing are read as one, so that a line of them costs as little as a
+    // short one; they weigh nothing wherever they stand, and one of them keeps apart
+    // the characters on either side as a run does.
+    static constexpr std::size_t kKeyStartBytes = 32;
+    std::string KeyStart(std::string_view text) const;
+
     const std::string& LocaleName() const { return locale_; }
     // The ranks of the characters (character_ranks.h).
     const CharacterRanks& Ranks() const;
@@ -102,7 +110,12 @@ private:
     std::string locale_;
     UCollator* collator_ = nullptr;
     std::shared_ptr<const CharacterRanks> ranks_;
+    std::array<bool, 128> weightless_{};  // ASCII characters that weigh nothing and contract with none
 };
+
+// The order of two texts by their KeyStart: -1, 0 or +1 where the starts tell, 2 where
+// both are cut before they differ.
+int OrderByKeyStarts(std::string_view a, std::string_view b);
 
 // The collation of the user's locale as the environment names it now, one instance
 // per thread.

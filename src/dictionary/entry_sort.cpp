@@ -39,6 +39,8 @@ void ListTextBuilder::AppendChain(TextChain& chain)
 
 void ListTextBuilder::Note(TextChain::Place place, std::string_view line)
 {
+    if (place.block >= maximalBlocks_)
+        throw ListTooLarge();
     last_ = place;
     if (text_.count % ListText::kGroupSize == 0) {
         static_assert(TextStore::kBlockSize <= 0x2000);
@@ -54,7 +56,7 @@ void ListTextBuilder::Note(TextChain::Place place, std::string_view line)
     ++text_.count;
 }
 
-void ListText::IndexFences()
+void ListText::Index(const Collation& collation)
 {
     fences8.clear();
     fences64.clear();
@@ -62,14 +64,19 @@ void ListText::IndexFences()
         fences8.push_back(groups[group].Fence());
     for (std::size_t group = 0; group < groups.size(); group += 64)
         fences64.push_back(groups[group].Fence());
+    longLineKeys.clear();
+    for (std::uint32_t block = 0; block < blocks.size(); ++block) {
+        if (blocks[block].own)
+            longLineKeys.emplace(block, collation.KeyStart(LineIn(blocks[block], 0).text));
+    }
 }
 
 ListText ListTextBuilder::Take()
 {
-    if (collation_)
-        text_.IndexFences();
     text_.blocks = std::move(chain_.Blocks());
     chain_.Blocks().clear();
+    if (collation_)
+        text_.Index(*collation_);
     ListText taken = std::move(text_);
     text_ = ListText();
     return taken;

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <climits>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dictionary/chain_sort.h"
@@ -36,18 +40,48 @@ struct ListText {
     // line of fences at each level instead of one at each step of a bisection.
     std::vector<std::uint64_t> fences8;
     std::vector<std::uint64_t> fences64;
+    // For a sorted list, the KeyStart of each line of a block of its own, by block: a
+    // lookup compares them with the word's rather than have ICU read such a line again,
+    // which can take seconds where the line holds long runs that weigh nothing.
+    std::unordered_map<std::uint32_t, std::string> longLineKeys;
     std::int32_t count = 0;
 
-    // Fills fences8 and fences64 from the groups' fences.
-    void IndexFences();
+    // Fills fences8 and fences64 from the groups' fences, and longLineKeys.
+    void Index(const Collation& collation);
+};
+
+// Counts a list's lines as they are read: a file of more lines than a signed 32-bit
+// count, or whose text takes more blocks than a list's places can name, is too large.
+class ListCapacity {
+public:
+    // Counts a line of length bytes; false when the list can't hold it.
+    bool Add(std::size_t length)
+    {
+        blocks_.Add(length);
+        return ++lines_ < static_cast<std::size_t>(INT32_MAX) && blocks_.Blocks() <= ListText::kMaximalBlocks;
+    }
+    std::size_t Lines() const { return lines_; }
+
+private:
+    std::size_t lines_ = 0;
+    BlockCount blocks_;  // in file order
+};
+
+// Thrown where a sorted list's text would take more blocks than its places can name:
+// in another order than the file's, lines can leave more of their blocks unused.
+class ListTooLarge : public std::length_error {
+public:
+    ListTooLarge() : std::length_error("a list's text takes too many blocks") {}
 };
 
 // Writes lines into a store one after the other, as a list's text; with a collation,
 // as a sorted list with its groups' keys.
 class ListTextBuilder final : public LineSink {
 public:
-    explicit ListTextBuilder(TextStore& store, const Collation* collation = nullptr)
-        : chain_(store), collation_(collation)
+    // Throws ListTooLarge where the text would take more than maximalBlocks blocks.
+    explicit ListTextBuilder(TextStore& store, const Collation* collation = nullptr,
+                             std::size_t maximalBlocks = ListText::kMaximalBlocks)
+        : chain_(store), collation_(collation), maximalBlocks_(maximalBlocks)
     {
     }
 
@@ -66,6 +100,7 @@ private:
 
     TextChain chain_;
     const Collation* collation_;
+    std::size_t maximalBlocks_;
     ListText text_;
     TextChain::Place last_{};
 };

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <future>
+#include <system_error>
 
 #include "dictionary/file_reading.h"
 
@@ -16,9 +17,14 @@ void LoadDictionaryLists(const std::string& programDirectory, DictionaryLists& l
         // file is never opened. Then it is read and sorted on a second thread while
         // the Esperanto file is read and sorted here.
         auto germanFile = std::make_unique<OpenedFile>(programDirectory + kGermanFileName);
-        auto german = std::async(std::launch::async, [&lists, file = std::move(germanFile)]() mutable {
-            lists.deut->LoadSortedFromFile(std::move(file));
-        });
+        const auto loadGerman = [&lists, &germanFile] { lists.deut->LoadSortedFromFile(std::move(germanFile)); };
+        std::future<void> german;
+        try {
+            german = std::async(std::launch::async, loadGerman);
+        } catch (const std::system_error&) {
+            // No thread could start for it: loaded here, before the Esperanto file.
+            loadGerman();
+        }
         std::exception_ptr esperantoError;
         try {
             lists.espa->LoadSortedFromFile(programDirectory + kEsperantoFileName);
@@ -26,7 +32,8 @@ void LoadDictionaryLists(const std::string& programDirectory, DictionaryLists& l
             esperantoError = std::current_exception();
         }
         try {
-            german.get();
+            if (german.valid())
+                german.get();
         } catch (...) {
             // As if loaded one after the other: nothing of the Esperanto file is kept.
             *lists.espa = WordList();

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include <malloc.h>
@@ -39,11 +40,17 @@ public:
 
     std::size_t Count() const { return values_.size(); }
 
-    // Starts threads workers.
-    void Start(unsigned threads)
+    // Starts up to threads workers, as many as the system lets start (its threads, or
+    // its memory for their stacks, may run out); gives how many started.
+    std::size_t Start(unsigned threads)
     {
-        for (unsigned worker = 0; worker < threads; ++worker)
-            workers_.emplace_back([this] { Work(); });
+        try {
+            for (unsigned worker = 0; worker < threads; ++worker)
+                workers_.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // The workers that started sort all ranges between them.
+        }
+        return workers_.size();
     }
 
     // Appends the ranges to out in order, each when it is sorted, their blocks as they
@@ -61,8 +68,8 @@ public:
         }
     }
 
-private:
-    // Sorts the next range not taken yet, until none is left.
+    // Sorts the next range not taken yet, until none is left; also on the calling
+    // thread, where no worker could start.
     void Work()
     {
         try {
@@ -89,6 +96,7 @@ private:
         }
     }
 
+private:
     TextStore& store_;
     const Collation& collation_;
     RankChains& chains_;
@@ -110,7 +118,8 @@ void SortRankedInParallel(TextStore& store, const Collation& collation, RankChai
 {
     {
         Ranges ranges(store, collation, chains);
-        ranges.Start(static_cast<unsigned>(std::min<std::size_t>(threads, ranges.Count())));
+        if (ranges.Start(static_cast<unsigned>(std::min<std::size_t>(threads, ranges.Count()))) == 0)
+            ranges.Work();
         ranges.WriteTo(out);
     }
     // The workers' scratch memory, freed as they ended, would stay with their threads'

@@ -52,6 +52,8 @@ TextStore::~TextStore()
         ::munmap(region_, regionSize_);
     for (char* block : extra_)
         std::free(block);
+    for (char* block : own_)
+        std::free(block);
 }
 
 TextBlock TextStore::TakeBlock()
@@ -79,7 +81,12 @@ TextBlock TextStore::TakeOwnBlock(std::size_t bytes)
     if (!block)
         throw std::bad_alloc();
     const std::lock_guard lock(mutex_);
-    extra_.push_back(block);
+    try {
+        own_.insert(block);
+    } catch (...) {
+        std::free(block);
+        throw;
+    }
     return {block, 0, true};
 }
 
@@ -90,11 +97,8 @@ void TextStore::GiveBack(TextBlock block)
         free_.push_back(block.data);
         return;
     }
-    const auto found = std::find(extra_.rbegin(), extra_.rend(), block.data);
-    if (found != extra_.rend()) {
-        std::free(*found);
-        extra_.erase(std::next(found).base());
-    }
+    if (own_.erase(block.data) != 0)
+        std::free(block.data);
 }
 
 void TextStore::ReleaseFreeBlocks()
@@ -132,7 +136,7 @@ void LocalBlocks::GiveBack(TextBlock block)
 
 TextChain::Place TextChain::AppendToNewBlock(std::string_view line)
 {
-    if (line.size() > kLongest) {
+    if (line.size() > kLongestShared) {
         TextBlock own = store_->TakeOwnBlock(line.size());
         std::memcpy(own.data, line.data(), line.size());
         own.used = line.size();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace darvelio {
@@ -89,6 +90,7 @@ private:
     std::size_t carved_ = 0;            // bytes of the region handed out as blocks so far
     std::vector<char*> free_;           // free blocks of the region
     std::vector<char*> extra_;          // blocks beyond the region, from malloc
+    std::unordered_set<char*> own_;     // blocks of one long line each, from malloc
 };
 
 // A few free blocks of a store kept for one thread: the blocks that the thread gives
@@ -116,6 +118,34 @@ private:
     std::size_t count_ = 0;
 };
 
+// Whether a line of length bytes fits after used bytes of a block that a chain shares
+// among lines; a longer line than kLongestShared has a block of its own.
+constexpr std::size_t kLongestShared = TextStore::kBlockSize - 2;
+constexpr bool FitsInBlock(std::size_t used, std::size_t length)
+{
+    return length <= kLongestShared && used + LengthBytes(length) + length <= TextStore::kBlockSize;
+}
+
+// The number of blocks that a chain takes for lines appended one after the other.
+class BlockCount {
+public:
+    void Add(std::size_t length)
+    {
+        if (blocks_ > 0 && FitsInBlock(used_, length)) {
+            used_ += LengthBytes(length) + length;
+            return;
+        }
+        ++blocks_;
+        // Nothing fits after a line of its own.
+        used_ = length > kLongestShared ? TextStore::kBlockSize : LengthBytes(length) + length;
+    }
+    std::size_t Blocks() const { return blocks_; }
+
+private:
+    std::size_t blocks_ = 0;
+    std::size_t used_ = 0;  // of the last block
+};
+
 // Lines written one after the other into blocks of a store.
 class TextChain {
 public:
@@ -133,8 +163,7 @@ public:
     {
         const std::size_t length = line.size();
         const std::size_t bytes = LengthBytes(length) + length;
-        if (blocks_.empty() || blocks_.back().own || blocks_.back().used + bytes > TextStore::kBlockSize ||
-            length > kLongest)
+        if (blocks_.empty() || blocks_.back().own || !FitsInBlock(blocks_.back().used, length))
             return AppendToNewBlock(line);
         TextBlock& block = blocks_.back();
         const Place place{static_cast<std::uint32_t>(blocks_.size() - 1), static_cast<std::uint32_t>(block.used)};
@@ -156,9 +185,6 @@ public:
     const std::vector<TextBlock>& Blocks() const { return blocks_; }
 
 private:
-    // Lines longer than this have a block of their own.
-    static constexpr std::size_t kLongest = TextStore::kBlockSize - 2;
-
     Place AppendToNewBlock(std::string_view line);
 
     BlockSource* store_;

@@ -19,19 +19,13 @@ WordList& WordList::operator=(WordList&&) noexcept = default;
 template <typename Take>
 std::size_t WordList::ReadLines(LineReader& reader, std::string_view path, Take take)
 {
-    // Counts and indexes are signed 32-bit: a file of more lines is too large for a list,
-    // and so is a text of more bytes than the list's places can name.
-    // Blocks hold up to 4 GiB of text, with room left for their unused ends.
-    constexpr std::size_t kMaximalBytes = ListText::kMaximalBlocks * (TextStore::kBlockSize - 512);
-    std::size_t lines = 0;
-    std::size_t bytes = 0;
+    ListCapacity capacity;
     reader.ForEachLine([&](std::string_view line) {
-        bytes += line.size() + 1;
-        if (++lines >= static_cast<std::size_t>(INT32_MAX) || bytes > kMaximalBytes)
+        if (!capacity.Add(line.size()))
             throw UnableToOpenFile(path, EFBIG);
         take(line);
     });
-    return lines;
+    return capacity.Lines();
 }
 
 void WordList::LoadFromFile(const std::string& path)
@@ -45,6 +39,7 @@ void WordList::LoadFromFile(const std::string& path)
     store_ = std::move(store);
     collation_.reset();
     sorted_ = false;
+    path_ = path;
 }
 
 void WordList::LoadFromBytes(std::string_view fileBytes)
@@ -57,6 +52,7 @@ void WordList::LoadFromBytes(std::string_view fileBytes)
     store_ = std::move(store);
     collation_.reset();
     sorted_ = false;
+    path_.clear();
 }
 
 void WordList::LoadSortedFromFile(const std::string& path)
@@ -65,6 +61,17 @@ void WordList::LoadSortedFromFile(const std::string& path)
 }
 
 void WordList::LoadSortedFromFile(std::unique_ptr<OpenedFile> file)
+{
+    const std::string path = file->Path();
+    try {
+        LoadAndSort(std::move(file));
+    } catch (const ListTooLarge&) {
+        throw UnableToOpenFile(path, EFBIG);
+    }
+    path_ = path;
+}
+
+void WordList::LoadAndSort(std::unique_ptr<OpenedFile> file)
 {
     auto collation = std::make_shared<const Collation>(CollationLocaleFromEnvironment());
     std::unique_ptr<TextStore> store;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,9 @@ public:
         // 0 where it shows that it doesn't, -1 where only the entry's text can tell.
         int FenceBefore(std::uint64_t fence) const;
         bool Before(std::size_t group, std::uint64_t fence) const;
+        // Collation::Order of the line at place and the word, by their KeyStart where
+        // the line has one and the starts decide.
+        int OrderAt(TextChain::Place place) const;
         std::size_t SixtyFourthsBefore() const;
         template <typename FenceOf>
         std::size_t EightBefore(std::size_t first, std::size_t end, std::size_t stride, FenceOf fenceOf) const;
@@ -109,6 +113,7 @@ public:
         // the other doesn't.
         bool checkLast_ = false;
         bool checkNext_ = false;
+        mutable std::optional<std::string> wordKey_;  // the word's KeyStart, once a long line needs it
         FoundPosition result_;
     };
 
@@ -131,6 +136,8 @@ private:
             return {place.block, static_cast<std::uint32_t>(next)};
         return {place.block + 1, 0};
     }
+    // LoadSortedFromFile, throwing ListTooLarge where the sorted text takes too many blocks.
+    void LoadAndSort(std::unique_ptr<OpenedFile> file);
     // Gives each line of reader to take and counts them; throws for too many.
     template <typename Take>
     static std::size_t ReadLines(class LineReader& reader, std::string_view path, Take take);
@@ -139,6 +146,7 @@ private:
     ListText text_;
     std::shared_ptr<const Collation> collation_;  // set by sorting, null otherwise
     bool sorted_ = false;  // by sorting, or marked as an empty list
+    std::string path_;     // of the file the list was loaded from, for its errors
 };
 
 // A random-access iterator over the entries of a list, giving std::string_view.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <vector>
 
 #include "dictionary/dictionary_error.h"
@@ -48,7 +49,7 @@ void WordList::Sort()
             group.fenceHigh = static_cast<std::uint32_t>(fence >> 32);
             group.fenceLow = static_cast<std::uint32_t>(fence);
         }
-        text_.IndexFences();
+        text_.Index(*collation);
         collation_ = std::move(collation);
         sorted_ = true;
         return;
@@ -62,7 +63,13 @@ void WordList::Sort()
     sorter.AddChain(lines);
     ListTextBuilder sorted(*store_, collation.get());
     sorted.Reserve(static_cast<std::size_t>(Count()), bytes);
-    sorter.Finish(sorted);
+    try {
+        sorter.Finish(sorted);
+    } catch (const ListTooLarge&) {
+        // The lines have left the text as they were dealt: what is left is an empty list.
+        text_ = ListText();
+        throw UnableToOpenFile(path_, EFBIG);
+    }
     text_ = sorted.Take();
     store_->ReleaseFreeBlocks();
     collation_ = std::move(collation);
@@ -126,7 +133,21 @@ bool WordList::Search::Before(std::size_t group, std::uint64_t fence) const
     const int known = FenceBefore(fence);
     if (known >= 0)
         return known == 1;
-    return list_.collation_->Order(list_.LineAt(list_.text_.groups[group].Place()), word_) < 0;
+    return OrderAt(list_.text_.groups[group].Place()) < 0;
+}
+
+int WordList::Search::OrderAt(TextChain::Place place) const
+{
+    const ListText& text = list_.text_;
+    if (text.blocks[place.block].own) {
+        if (const auto key = text.longLineKeys.find(place.block); key != text.longLineKeys.end()) {
+            if (!wordKey_)
+                wordKey_ = list_.collation_->KeyStart(word_);
+            if (const int order = OrderByKeyStarts(key->second, *wordKey_); order != 2)
+                return order;
+        }
+    }
+    return list_.collation_->Order(list_.LineAt(place), word_);
 }
 
 template <typename FenceOf>
@@ -268,7 +289,6 @@ bool WordList::Search::Step()
 void WordList::Search::Finish()
 {
     const ListText& text = list_.text_;
-    const Collation& collation = *list_.collation_;
     const std::int32_t count = list_.Count();
     // lower: the number of entries that sort before the word; upper: that and the
     // number of entries equal to it.
@@ -294,7 +314,7 @@ void WordList::Search::Finish()
         for (std::int32_t after = size; before < after;) {
             const std::int32_t middle = before + (after - before) / 2;
             stepTo(middle);
-            const int order = collation.Order(list_.LineAt(starts[middle]), word_);
+            const int order = OrderAt(starts[middle]);
             if (order < 0) {
                 before = middle + 1;
             } else {
@@ -310,17 +330,15 @@ void WordList::Search::Finish()
             return;
         }
     }
-    std::int32_t upper = lower;
-    for (; upper < count && collation.Order(list_.LineAt(place), word_) == 0; ++upper)
-        place = list_.After(place, list_.LineAt(place));
-    if (upper == lower) {
-        result_.position = lower;
+    if (lower == count || OrderAt(place) != 0) {
+        result_.position = lower;  // no entry equals the word
         return;
     }
 
-    // The designed bisection, played on these bounds: each probe below lower sorts
-    // before the word, each from upper on after it, and one between them equals it and
-    // ends the search.
+    // The designed bisection, played on this bound: each probe below lower sorts
+    // before the word; from lower on, a probe equals the word or sorts after it, which
+    // one comparison tells; the first equal probe ends the search. So a run of equal
+    // entries costs no more comparisons than the bisection makes.
     std::int32_t low = 0;
     std::int32_t high = count - 1;
     while (low <= high) {
@@ -329,7 +347,7 @@ void WordList::Search::Finish()
             low = probe + 1;
         } else {
             high = probe - 1;
-            if (probe < upper) {
+            if (probe == lower || OrderAt(list_.PlaceOf(probe)) == 0) {
                 result_.found = true;
                 low = probe;
             }

@@ -28,6 +28,19 @@ TEST(CollationLocale, ComesFromTheFirstNonEmptyVariableWithoutCodeset)
         {nullptr, "POSIX", "de_DE.UTF-8", "root"},
         {nullptr, nullptr, nullptr, "root"},
         {"", "", "", "root"},
+        // Language, script, region and the collation type stay; keys of BCP 47 names
+        // and ICU keywords that would switch numeric order, case or strength go.
+        {nullptr, nullptr, "de-u-kn-true", "de"},
+        {nullptr, nullptr, "de-DE-u-kc-true", "de_DE"},
+        {nullptr, nullptr, "de-u-kh-true.UTF-8", "de"},
+        {nullptr, nullptr, "de-u-ks-level1-vt-0061", "de"},
+        {nullptr, nullptr, "de-DE-u-co-phonebk-kn-true", "de_DE@collation=phonebook"},
+        {nullptr, nullptr, "sr-Latn-RS", "sr_Latn_RS"},
+        {nullptr, nullptr, "sr_Latn_RS.UTF-8", "sr_Latn_RS"},
+        {nullptr, nullptr, "de_DE@collation=phonebook;colNumeric=yes", "de_DE@collation=phonebook"},
+        {nullptr, nullptr, "de_DE@colCaseLevel=on;colStrength=primary", "de_DE"},
+        {nullptr, nullptr, "es_ES.UTF-8@collation=traditional", "es_ES@collation=traditional"},
+        {nullptr, nullptr, "en-US-u-va-posix", "en_US"},
     };
     for (const Case& c : cases) {
         ScopedLocale scoped(c.lang);
@@ -80,6 +93,56 @@ TEST(CollationRules, FollowTheUsersLocale)
         ScopedLocale scoped("sv_SE.UTF-8");
         EXPECT_EQ(CompareEntries("ärlig", "zebra"), 1);
     }
+}
+
+// Keys in the locale's name that would change the one collation are not taken: case
+// stays ignored, digits are compared one by one, and no key makes the collation fail.
+TEST(CollationRules, IgnoreKeysOfTheLocaleNameThatChangeTheRule)
+{
+    for (const char* lang : {"de-u-kn-true", "de-u-kc-true", "de-u-kh-true", "de-u-vt-0061", "de-u-ks-level1",
+                             "de_DE@colCaseLevel=on", "de-DE-u-kf-upper-kc-true"}) {
+        ScopedLocale scoped(lang);
+        EXPECT_EQ(CompareEntries("Domo ;A", "domo ;A"), 0) << lang;
+        EXPECT_EQ(CompareEntries("domo", "d\xC3\xB3mo"), -1) << lang;
+        EXPECT_EQ(CompareEntries("10", "9"), -1) << lang;
+        EXPECT_EQ(CompareEntries("a-b", "ab"), -1) << lang;
+    }
+}
+
+// A letter with an accent followed by a combining mark can make a contraction of
+// another letter in some locales (Vietnamese: o with grave and a horn is ờ): the
+// ranks then must not decide on the letter before the mark.
+TEST(CollationKeys, NeverDecideBeforeACombiningMarkThatMayContract)
+{
+    const std::vector<std::string> marks = {"\xCC\x80", "\xCC\x81", "\xCC\x82", "\xCC\x83", "\xCC\x86",
+                                            "\xCC\x89", "\xCC\x9B", "\xCC\xA3", "\xCC\x88", "\xCC\x8A"};
+    const std::vector<std::string> letters = {"a", "\xC3\xA0", "\xC3\xA2", "\xC4\x83", "e", "\xC3\xAA",
+                                              "o", "\xC3\xB2", "\xC3\xB3", "\xC3\xB4", "\xC6\xA1", "u",
+                                              "\xC3\xB9", "\xC6\xB0", "\xC3\xA4", "\xC3\xB6", "\xC3\xBC",
+                                              "\xC3\xA5", "i", "\xC3\xAC", "y", "d", "\xC4\x91"};
+    for (const char* locale : {"vi", "vi@collation=search", "ko@collation=search", "sv@collation=search",
+                               "de@collation=search", "root@collation=search", "cs", "da", "sv", "de_DE", "root"}) {
+        const Collation collation(locale);
+        std::vector<std::string> texts;
+        for (const std::string& letter : letters) {
+            texts.push_back("h" + letter + "i");
+            for (const std::string& mark : marks)
+                texts.push_back("h" + letter + mark + "i");
+        }
+        for (const std::string& a : texts) {
+            const SortKeyPrefix keyA = collation.KeyPrefix(a);
+            for (const std::string& b : texts) {
+                const int order = collation.Compare(a, b);
+                ASSERT_EQ(collation.Order(a, b), order) << locale << ": " << a << " vs " << b;
+                const int byKeys = OrderByKeys(keyA, collation.KeyPrefix(b));
+                if (byKeys != 0) {
+                    ASSERT_EQ(byKeys, order) << locale << ": keys of " << a << " vs " << b;
+                }
+            }
+        }
+    }
+    const Collation vietnamese("vi");
+    EXPECT_EQ(vietnamese.Order("h\xC6\xA1i", "h\xC3\xB2\xCC\x9Bi"), -1);
 }
 
 // A locale ICU can't open as named (a first part of twelve letters or more) collates as

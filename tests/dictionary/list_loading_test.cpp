@@ -4,12 +4,14 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
 #include "dictionary/dictionary_error.h"
 #include "dictionary/list_loading.h"
 #include "dictionary/word_order.h"
+#include "support/address_space.h"
 #include "support/scoped_locale.h"
 #include "support/temp_directory.h"
 
@@ -104,6 +106,26 @@ TEST(LoadDictionaryLists, WithoutTheEsperantoFileTheGermanListIsComplete)
     EXPECT_EQ(lists.deut->Entry(0), "Haus ;domo");
     EXPECT_EQ(lists.countEspa, 0);
     EXPECT_EQ(LookUpIndex(*lists.espa, lists.countEspa, "domo"), -1);
+}
+
+// Where no thread can start for the German file, it is loaded before the Esperanto
+// one on the calling thread, with the same outcome.
+TEST(LoadDictionaryLists, LoadsBothFilesWhereNoThreadCanStart)
+{
+    if (testing::kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+    ScopedLocale scoped("de_DE.UTF-8");
+    TempDirectory directory;
+    directory.Write("deutsch.txt", "Hund ;hundo\nHaus ;domo\n");
+    directory.Write("esperanto.txt", "pomo ;Apfel\ndomo ;Haus\nhundo ;Hund\n");
+    const auto loadWithin = [&](std::size_t headroom) {
+        testing::LimitThreadsByAddressSpace(headroom);
+        DictionaryLists lists;
+        const bool loaded = LoadError(directory, lists).empty() && lists.countDeut == 2 && lists.countEspa == 3 &&
+                            lists.deut->Entry(0) == "Haus ;domo" && lists.espa->Entry(0) == "domo ;Haus";
+        std::_Exit(loaded ? 0 : 1);
+    };
+    EXPECT_EXIT(loadWithin(testing::kLimitedThreadStack / 3), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -137,6 +137,29 @@ TEST(LookUpIndex, TheFirstEqualProbeWins)
     EXPECT_EQ(LookUpIndex(SortedList({"x", "", ""}), 3, ""), 1);
 }
 
+TEST(LookUpIndex, RunsOfEqualEntriesAnywhereLandOnTheFirstEqualProbe)
+{
+    // Runs that begin and end within groups of 16 entries, at their edges, at the ends
+    // of the list, and span it whole.
+    ScopedLocale scoped("C");
+    for (const int count : {1, 2, 3, 15, 16, 17, 31, 33, 64, 130, 1000}) {
+        for (const int first : {0, 1, 5, 15, 16, 17, 40, 999}) {
+            for (const int end : {first + 1, first + 2, first + 15, first + 16, first + 33, count}) {
+                if (first >= count || end > count || end <= first)
+                    continue;
+                std::vector<std::string> entries(static_cast<std::size_t>(count), "z");
+                std::fill(entries.begin(), entries.begin() + first, "a");
+                for (int i = first; i < end; ++i)
+                    entries[static_cast<std::size_t>(i)] = i % 2 ? "w" : "W";
+                const WordList list = SortedList(entries);
+                for (const char* word : {"w", "W", "", "a", "b", "z", "zz"})
+                    ASSERT_EQ(FindPosition(list, word).position, ReferencePosition(list, word))
+                        << count << " entries, equal from " << first << " to " << end << ", word " << word;
+            }
+        }
+    }
+}
+
 TEST(LookUpIndex, SmallListsAndTheStoredCount)
 {
     ScopedLocale scoped("C");
@@ -242,6 +265,38 @@ TEST(SortEntries, LinesOfBlocksOfTheirOwnSortAsCompareEntriesSays)
     auto entry = list.begin();
     for (std::size_t i = 0; i < expected.size(); ++i, ++entry)
         EXPECT_EQ(*entry, expected[i]) << "entry " << i;
+}
+
+// Lines of blocks of their own, with long runs of characters that weigh nothing
+// (NUL, other control characters) before, between and after letters, among short
+// ones: the starts of their sort keys, by which a lookup passes them, order as ICU
+// does, and lookups land where the bisection on CompareEntries does.
+TEST(LookUpIndex, BesideLongLinesOfCharactersThatWeighNothingAgreesWithTheBisection)
+{
+    const std::string nuls(20000, '\0');
+    const std::string controls(9000, '\x01');
+    const std::vector<std::string> lines = {
+        nuls, nuls + "domo", "do" + nuls + "mo", "c" + nuls + "h", "c" + controls + "h ;x", "domo" + std::string(9000, 'a'),
+        std::string(9000, ' '), controls + "b", "Domo" + nuls, nuls + "\xC3\xA4", "\xC3\xA4" + nuls + "\xCC\x81",
+        "a" + nuls + controls + "b", "domo ;Haus", "dom", "", "ch ;x", "b", "zz", "\xC3\xA4", "d"};
+    std::vector<std::string> words = {"", "domo", "do", "dom", "c", "ch", "h", std::string(1, '\0'), "b", "ab",
+                                      "domo" + std::string(1, '\0'), "\xC3\xA4", "a\xCC\x81", "zzz"};
+    words.insert(words.end(), lines.begin(), lines.end());
+    for (const char* locale : {"de_DE.UTF-8", "cs_CZ.UTF-8", "sv_SE.UTF-8"}) {
+        ScopedLocale scoped(locale);
+        const Collation& collation = UserCollation();
+        for (const std::string& a : words) {
+            for (const std::string& b : words) {
+                const int byStarts = OrderByKeyStarts(collation.KeyStart(a), collation.KeyStart(b));
+                if (byStarts != 2) {
+                    ASSERT_EQ(byStarts, collation.Compare(a, b)) << locale << ": " << a.size() << " and " << b.size() << " bytes";
+                }
+            }
+        }
+        const WordList list = SortedList(lines);
+        for (const std::string& word : words)
+            ASSERT_EQ(FindPosition(list, word).position, ReferencePosition(list, word)) << locale << ": " << word.size() << " bytes";
+    }
 }
 
 TEST(SortEntries, LongListsInEveryLocaleMatchAPlainSortByCompareEntries)
