@@ -81,8 +81,9 @@ int main(int argc, char* argv[])
     std::unique_ptr<darvelio::TrayPresence> trayPresence;
     if (darvelio::AsksToStartInTray(arguments))
         trayPresence = std::make_unique<darvelio::TrayPresence>();
-    const auto form =
-        darvelio::StartMainWindow({arguments, trayPresence && trayPresence->Present(), std::move(lists)}, errorBox);
+    const auto form = darvelio::StartMainWindow(
+        {arguments, trayPresence && trayPresence->Present(), std::move(lists), trayPresence && !trayPresence->Settled()},
+        errorBox);
     darvelio::FinishStartUp(*form, trayPresence);
     return application.exec();
 }

@@ -2,6 +2,7 @@
 #include "mainform/start_up.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "mainform/after_first_frame.h"
 #include "mainform/star_icon.h"
@@ -12,6 +13,9 @@
 namespace darvelio {
 
 namespace {
+
+// How long a start in the tray waits hidden for the tray's first answer.
+constexpr int trayAnswerWaitMilliseconds = 1000;
 
 std::vector<std::string> StdArguments(const QStringList& arguments)
 {
@@ -30,7 +34,8 @@ bool AsksToStartInTray(const QStringList& arguments)
 
 std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBox& errorBox)
 {
-    const bool startHidden = StartsHidden(StdArguments(options.arguments), options.trayAvailable);
+    const bool startHidden =
+        StartsHidden(StdArguments(options.arguments), options.trayAvailable || options.trayUnsettled);
 
     auto form = std::make_unique<TFmainform>(options.trayAvailable, options.lists, errorBox);
     form->Guarded([&] { form->FormCreate(); });
@@ -42,14 +47,31 @@ std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBo
     return form;
 }
 
+namespace {
+
+void ShowUnlessTrayComesInTime(TFmainform& form, const TrayPresence& presence)
+{
+    const auto showWithoutTray = [&form, &presence] {
+        if (form.isHidden() && !presence.Present())
+            form.TrayMenuShowClick();
+    };
+    QObject::connect(&presence, &TrayPresence::settled, &form, showWithoutTray, Qt::SingleShotConnection);
+    QTimer::singleShot(trayAnswerWaitMilliseconds, &form, showWithoutTray);
+}
+
+}  // namespace
+
 void FinishStartUp(TFmainform& form, std::unique_ptr<TrayPresence>& presence)
 {
-    const auto finish = [&presence, &tray = form.Tray()] {
+    const auto finish = [&form, &presence] {
+        TrayIcon& tray = form.Tray();
         QApplication::setWindowIcon(StarIcon());
         if (!presence)
             presence = std::make_unique<TrayPresence>();
         tray.SetTrayPresent(presence->Present());
         QObject::connect(presence.get(), &TrayPresence::changed, &tray, &TrayIcon::SetTrayPresent);
+        if (form.isHidden() && !presence->Settled())
+            ShowUnlessTrayComesInTime(form, *presence);
     };
     if (form.isVisible())
         RunAfterFirstFrame(form, finish);
