@@ -227,11 +227,12 @@ class Desktop:
     def resize(self, window, width, height):
         self.run(["xdotool", "windowsize", str(window.id), str(width), str(height)])
 
-    def clipboard(self):
-        """The clipboard's text, or None while nobody offers one."""
+    def clipboard(self, timeout=5):
+        """The clipboard's text, or None while nobody offers one (or the transfer takes
+        longer than timeout seconds)."""
         try:
             done = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
-                                  env=self.env, capture_output=True, timeout=5)
+                                  env=self.env, capture_output=True, timeout=timeout)
         except subprocess.TimeoutExpired:
             return None
         return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else None
