@@ -44,7 +44,9 @@ def expect_copy(program, key, line):
 
 def test(desktop, executable):
     program = desktop.start(executable, esperanto=ESPERANTO + [GIANT], german=GERMAN_WITH_SPACES)
-    program.wait_main_window()
+    # Some 70 MB to load and sort first, which takes a sanitized build on a loaded
+    # machine more than the usual wait.
+    program.wait_main_window(timeout=3 * TIMEOUT)
 
     step("the 50 MB entry is found, and F1 copies all of it")
     desktop.type("grandega")
