@@ -39,6 +39,14 @@ TrayIcon::TrayIcon(QWidget& window, bool trayPresent)
     SetTrayPresent(trayPresent);
 }
 
+// The StatusNotifierItem tray gives the menu a D-Bus copy of each item, which the menu
+// deletes when the item's action leaves it, and no longer once the menu itself goes. So
+// the actions leave before the menu does.
+TrayIcon::~TrayIcon()
+{
+    menu_->clear();
+}
+
 void TrayIcon::SetTrayPresent(bool present)
 {
     if (present == available_)
