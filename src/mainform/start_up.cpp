@@ -49,12 +49,19 @@ std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBo
 
 namespace {
 
+// A window started in the tray that has none is shown: at once where the tray has
+// answered (also while an error box waited at start-up), else when it answers that there
+// is none or is slow to answer.
 void ShowUnlessTrayComesInTime(TFmainform& form, const TrayPresence& presence)
 {
     const auto showWithoutTray = [&form, &presence] {
         if (form.isHidden() && !presence.Present())
             form.TrayMenuShowClick();
     };
+    if (presence.Settled()) {
+        showWithoutTray();
+        return;
+    }
     QObject::connect(&presence, &TrayPresence::settled, &form, showWithoutTray, Qt::SingleShotConnection);
     QTimer::singleShot(trayAnswerWaitMilliseconds, &form, showWithoutTray);
 }
@@ -70,7 +77,7 @@ void FinishStartUp(TFmainform& form, std::unique_ptr<TrayPresence>& presence)
             presence = std::make_unique<TrayPresence>();
         tray.SetTrayPresent(presence->Present());
         QObject::connect(presence.get(), &TrayPresence::changed, &tray, &TrayIcon::SetTrayPresent);
-        if (form.isHidden() && !presence->Settled())
+        if (form.isHidden())
             ShowUnlessTrayComesInTime(form, *presence);
     };
     if (form.isVisible())

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -54,7 +55,10 @@ XEmbedTrayWatch::XEmbedTrayWatch(QObject* parent) : QObject(parent)
     const std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screenNumber);
     const auto atom = Owned(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
-    const auto manager = Owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 7, "MANAGER"), nullptr));
+    constexpr std::string_view managerName = "MANAGER";
+    const auto manager = Owned(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(managerName.size()), managerName.data()),
+        nullptr));
     if (!atom || !manager)
         return;
 

@@ -5,7 +5,9 @@ answer, the program does not wait for it: the window comes up (no tray is known 
 a word typed is looked up; once the watcher answers, 1.5 s or more after the question, the
 icon registers and the window hides to it. A watcher that answers 1.2 or 3 s late, with
 nobody holding it, gets the icon too. When the session bus ends while the window is hidden
-in the StatusNotifierItem tray, the window comes back and still looks words up."""
+in the StatusNotifierItem tray, the window comes back and still looks words up. With no
+tray at all, a start in the tray that first shows an error box (the bus's answer comes
+while it waits) shows the window once the box is answered."""
 
 from checks import check, poll, step
 from desktop import run_test
@@ -68,7 +70,18 @@ def unheld_watcher(desktop, executable, delay):
     tray.stop()
 
 
+def no_tray_and_an_error_box(desktop, executable):
+    step("no tray, --hide and an error box at start: after OK the window is shown")
+    program = desktop.start(executable, ["--hide"], german=None)
+    box = poll("the error box for the missing deutsch.txt", program.dialog)
+    desktop.focus(box)
+    desktop.keys("Return")
+    program.wait_main_window()
+    program.stop()
+
+
 def test(desktop, executable):
+    no_tray_and_an_error_box(desktop, executable)
     for delay in UNHELD_DELAYS:
         unheld_watcher(desktop, executable, delay)
     bus_ends(desktop, *held_watcher(desktop, executable))
