@@ -39,6 +39,7 @@ signals:
 
 private:
     void Enter();
+    void HeardFromTray();
 
     bool available_ = false;
     QMenu* menu_;

@@ -7,7 +7,8 @@ icon registers and the window hides to it. A watcher that answers 1.2 or 3 s lat
 nobody holding it, gets the icon too. When the session bus ends while the window is hidden
 in the StatusNotifierItem tray, the window comes back and still looks words up. With no
 tray at all, a start in the tray that first shows an error box (the bus's answer comes
-while it waits) shows the window once the box is answered."""
+while it waits) shows the window once the box is answered. A click on the icon in a tray
+that has just come back works before the new watcher has answered the program."""
 
 from checks import check, poll, step
 from desktop import run_test
@@ -80,7 +81,23 @@ def no_tray_and_an_error_box(desktop, executable):
     program.stop()
 
 
+def click_before_the_answer(desktop, executable):
+    step("a watcher comes back and holds its answer: Activate on the item hides the window all the same")
+    tray = StatusNotifierTray(desktop)
+    program = desktop.start(executable, ["--hide"])
+    tray.wait_item(program.pid)
+    tray.stop()
+    program.wait_main_window()
+    tray = StatusNotifierTray(desktop, held=True)
+    tray.activate(tray.wait_item(program.pid))
+    program.wait_main_window_hidden()
+    tray.release()
+    program.stop()
+    tray.stop()
+
+
 def test(desktop, executable):
+    click_before_the_answer(desktop, executable)
     no_tray_and_an_error_box(desktop, executable)
     for delay in UNHELD_DELAYS:
         unheld_watcher(desktop, executable, delay)
