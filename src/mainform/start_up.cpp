@@ -63,7 +63,11 @@ void ShowUnlessTrayComesInTime(TFmainform& form, const TrayPresence& presence)
         return;
     }
     QObject::connect(&presence, &TrayPresence::settled, &form, showWithoutTray, Qt::SingleShotConnection);
-    QTimer::singleShot(trayAnswerWaitMilliseconds, &form, showWithoutTray);
+    // Once the answer is in, the window is the user's and the tray's to show or hide.
+    QTimer::singleShot(trayAnswerWaitMilliseconds, &form, [&presence, showWithoutTray] {
+        if (!presence.Settled())
+            showWithoutTray();
+    });
 }
 
 }  // namespace
