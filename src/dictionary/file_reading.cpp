@@ -4,7 +4,6 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,9 +25,8 @@ OpenedFile::OpenedFile(const std::string& path) : path_(path)
         error = EISDIR;
     else if (!S_ISREG(status.st_mode))
         error = EINVAL;
-    // A shared lock admits other readers and keeps out writers that lock the file.
-    else if (::flock(descriptor_, LOCK_SH | LOCK_NB) != 0)
-        error = errno;
+    // No lock is taken: the file is read as any reader reads it, also while another
+    // process holds a lock on it.
     if (error != 0) {
         ::close(descriptor_);
         descriptor_ = -1;

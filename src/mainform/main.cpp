@@ -97,9 +97,10 @@ int main(int argc, char* argv[])
             return 0;
         trayPresence = std::make_unique<darvelio::TrayPresence>();
     }
-    const auto form = darvelio::StartMainWindow(
-        {commandLine, trayPresence && trayPresence->Present(), std::move(lists), [&session] { return session.HandedOver(); }},
-        errorBox);
+    const auto form = darvelio::StartMainWindow({commandLine, trayPresence && trayPresence->Present(), std::move(lists),
+                                                 [&session] { return session.HandedOver(); },
+                                                 trayPresence && !trayPresence->Settled()},
+                                                errorBox);
     if (!form)
         return 0;
     service.SetTaker([&form = *form](const darvelio::WindowRequest& request) { TakeWindowRequest(form, request); });

@@ -17,6 +17,8 @@ struct StartOptions {
     std::shared_ptr<BackgroundListLoad> lists;  // started as early as possible
     // Whether the program that already runs in the session took this start's request.
     std::function<bool()> handedOver;
+    // The tray has not answered yet: a start in the tray waits for it hidden.
+    bool trayUnsettled = false;
 };
 
 // Creates the main window and prepares it as the program starts, in this order: the
@@ -31,7 +33,9 @@ std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBo
 // presence, which is made here where there is none yet (a start that did not ask for
 // the tray). A window that is shown has its first frame drawn before both: handing the
 // icon's sizes to the display and looking for the tray take milliseconds that its
-// first sight need not wait for.
+// first sight need not wait for. A window that waits hidden for a tray's first answer
+// is shown when that says there is none, or when the answer is slow to come; a tray
+// that answers later still takes the icon.
 void FinishStartUp(TFmainform& form, std::unique_ptr<TrayPresence>& presence);
 
 }  // namespace darvelio

@@ -3,6 +3,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
@@ -12,19 +14,23 @@ namespace {
 
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
-constexpr int replyMilliseconds = 1000;
 
 }  // namespace
 
 StatusNotifierWatch::StatusNotifierWatch(QObject* parent) : QObject(parent)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected()) {
+        answered_ = true;
         return;
+    }
     auto* service = new QDBusServiceWatcher(watcherService, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(service, &QDBusServiceWatcher::serviceOwnerChanged, this, &StatusNotifierWatch::Check);
     for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
         bus.connect(watcherService, watcherPath, watcherService, signal, this, SLOT(Check()));
+    // libdbus tells of the lost connection by a signal of its own, from no sender.
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"), QStringLiteral("org.freedesktop.DBus.Local"),
+                QStringLiteral("Disconnected"), this, SLOT(BusEnded()));
     Check();
 }
 
@@ -34,11 +40,33 @@ void StatusNotifierWatch::Check()
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get << watcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, replyMilliseconds);
-    const bool present = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-                         reply.arguments().first().value<QDBusVariant>().variant().toBool();
-    if (present == present_)
+    // An answer to an earlier question would be out of date.
+    delete latest_;
+    latest_ = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get), this);
+    connect(latest_, &QDBusPendingCallWatcher::finished, this, &StatusNotifierWatch::TakeAnswer);
+}
+
+void StatusNotifierWatch::TakeAnswer(QDBusPendingCallWatcher* call)
+{
+    call->deleteLater();
+    latest_ = nullptr;
+    const QDBusPendingReply<QDBusVariant> reply = *call;
+    // No watcher, or one that fails to answer, is no tray.
+    Answer(reply.isValid() && reply.value().variant().toBool());
+}
+
+void StatusNotifierWatch::BusEnded()
+{
+    delete latest_;
+    latest_ = nullptr;
+    Answer(false);
+}
+
+void StatusNotifierWatch::Answer(bool present)
+{
+    if (present == present_ && answered_)
         return;
+    answered_ = true;
     present_ = present;
     emit changed();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QTimer>
@@ -310,6 +311,11 @@ void TFmainform::TrayMenuAboutClick()
                     QMessageBox::Ok, this);
     box.setObjectName("AboutBox");
     box.setTextFormat(Qt::PlainText);
+    // The text has the focus, and OK answers Enter: a screen reader that is behind with
+    // the box's events reads at least what has the focus, which is then all of the text.
+    box.setDefaultButton(QMessageBox::Ok);
+    if (auto* text = box.findChild<QLabel*>("qt_msgbox_label"))
+        text->setFocus();
     box.exec();
 }
 

@@ -28,8 +28,14 @@ TrayIcon::TrayIcon(QWidget& window, bool trayPresent)
       hide_(AddItem(*menu_, "TrayMenuHide", kTrayMenuHideCaption))
 {
     menu_->setObjectName("TrayMenu");
-    connect(show_, &QAction::triggered, this, &TrayIcon::showChosen);
-    connect(hide_, &QAction::triggered, this, &TrayIcon::hideChosen);
+    connect(show_, &QAction::triggered, this, [this] {
+        HeardFromTray();
+        emit showChosen();
+    });
+    connect(hide_, &QAction::triggered, this, [this] {
+        HeardFromTray();
+        emit hideChosen();
+    });
     connect(AddItem(*menu_, "TrayMenuAbout", kTrayMenuAboutCaption), &QAction::triggered, this,
             &TrayIcon::aboutChosen);
     connect(AddItem(*menu_, "TrayMenuQuit", kTrayMenuQuitCaption), &QAction::triggered, this, &TrayIcon::quitChosen);
@@ -37,6 +43,14 @@ TrayIcon::TrayIcon(QWidget& window, bool trayPresent)
     // shown window.
     SetWindowShown(true);
     SetTrayPresent(trayPresent);
+}
+
+// The StatusNotifierItem tray gives the menu a D-Bus copy of each item, which the menu
+// deletes when the item's action leaves it, and no longer once the menu itself goes. So
+// the actions leave before the menu does.
+TrayIcon::~TrayIcon()
+{
+    menu_->clear();
 }
 
 void TrayIcon::SetTrayPresent(bool present)
@@ -57,10 +71,19 @@ void TrayIcon::Enter()
     icon_->setObjectName("TrayIcon");
     icon_->setContextMenu(menu_);
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        HeardFromTray();
         if (reason == QSystemTrayIcon::Trigger)
             emit clicked();
     });
     icon_->show();
+}
+
+// A click on the icon, or a choice from its menu, comes from a tray that shows the icon,
+// also one that has just started and whose presence the program has not yet heard of.
+void TrayIcon::HeardFromTray()
+{
+    if (icon_)
+        SetTrayPresent(true);
 }
 
 void TrayIcon::SetWindowShown(bool windowShown)

@@ -21,6 +21,7 @@ public:
     // The menu belongs to window, as a popup of it. The icon, the star, is drawn when
     // it enters the tray.
     TrayIcon(QWidget& window, bool trayPresent);
+    ~TrayIcon() override;
 
     bool Available() const { return available_; }
     void SetWindowShown(bool windowShown);
@@ -38,6 +39,7 @@ signals:
 
 private:
     void Enter();
+    void HeardFromTray();
 
     bool available_ = false;
     QMenu* menu_;

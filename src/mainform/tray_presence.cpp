@@ -14,6 +14,11 @@ TrayPresence::TrayPresence(QObject* parent)
     Update();
 }
 
+bool TrayPresence::Settled() const
+{
+    return statusNotifier_->Answered();
+}
+
 bool TrayPresence::KindPresent() const
 {
     switch (kind_) {
@@ -24,7 +29,7 @@ bool TrayPresence::KindPresent() const
     case Kind::NotYetFound:
         break;
     }
-    return statusNotifier_->Present() || xembed_->Present();
+    return Settled() && (statusNotifier_->Present() || xembed_->Present());
 }
 
 void TrayPresence::Update()
@@ -33,10 +38,14 @@ void TrayPresence::Update()
     // Qt prefers the StatusNotifierItem when both are there.
     if (present && kind_ == Kind::NotYetFound)
         kind_ = statusNotifier_->Present() ? Kind::StatusNotifier : Kind::XEmbed;
-    if (present == present_)
-        return;
-    present_ = present;
-    emit changed(present_);
+    if (present != present_) {
+        present_ = present;
+        emit changed(present_);
+    }
+    if (Settled() && !settled_) {
+        settled_ = true;
+        emit settled();
+    }
 }
 
 }  // namespace darvelio

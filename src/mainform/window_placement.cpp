@@ -46,11 +46,17 @@ bool CompositorSizesWindows()
 
 void HoldSize(QWidget& window, WindowSize size)
 {
-    const QSize held(size.width, size.height);
-    if (CompositorSizesWindows())
-        window.setMinimumSize(held);
-    else
+    QSize held(size.width, size.height);
+    if (CompositorSizesWindows()) {
+        // Without a maximum the frame can be dragged; a window in its normal state there
+        // changes size by nothing else, so it goes back to the size it was first held at.
+        if (window.minimumSize().isEmpty())
+            window.setMinimumSize(held);
+        else
+            held = window.minimumSize();
+    } else {
         window.setFixedSize(held);
+    }
     // Setting the fixed size it already has does not move the window back; and a size
     // that only a minimum gave would be replaced by the contents' size hint when shown.
     if (window.size() != held || !window.testAttribute(Qt::WA_Resized))

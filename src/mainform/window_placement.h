@@ -15,7 +15,8 @@ void CenterOnMonitor(QWidget& window);
 // Fixes the window's frame at size and puts the window back there, whatever size the
 // window has been given from outside. On Wayland the frame gets only a minimum: a
 // compositor that maximises a window anyway needs it to take the maximised size for
-// one frame, or the connection ends in a protocol error.
+// one frame, or the connection ends in a protocol error. There the first size held
+// stays: the window goes back to it from any size the user drags its frame to.
 void HoldSize(QWidget& window, WindowSize size);
 
 // A window of fixed size is never maximised nor full screen: where the platform or the

@@ -58,6 +58,16 @@ std::string NoDisplayText(std::string_view programName, std::string_view kind, s
     return text;
 }
 
+std::string UnknownPlatformText(std::string_view programName, std::string_view plugin, std::string_view available)
+{
+    std::string text(programName);
+    text.append(": unknown Qt platform plugin \"").append(plugin).append("\"");
+    if (!available.empty())
+        text.append(" (available: ").append(available).append(")");
+    text += '\n';
+    return text;
+}
+
 std::string VersionText()
 {
     std::string text = "darvelio ";

@@ -35,6 +35,10 @@ std::string ErrorBoxText(std::string_view message);
 // the display ":99".
 std::string NoDisplayText(std::string_view programName, std::string_view kind, std::string_view name);
 
+// The one line said when the platform plugin asked for does not exist, with what Qt
+// says it has: darvelio: unknown Qt platform plugin "bogus" (available: xcb, wayland).
+std::string UnknownPlatformText(std::string_view programName, std::string_view plugin, std::string_view available);
+
 // What --version and --help print.
 std::string VersionText();
 std::string HelpText(std::string_view programName);

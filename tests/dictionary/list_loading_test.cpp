@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -74,6 +79,56 @@ TEST(LoadDictionaryLists, LoadsAndSortsBothFilesAndStoresTheCounts)
     EXPECT_EQ(lists.deut->Entry(2), "Hund ;hundo");
     EXPECT_EQ(lists.espa->Entry(0), "domo ;Haus");
     EXPECT_EQ(LookUpIndex(*lists.espa, lists.countEspa, "pomo"), 1);
+}
+
+// Another process holds an exclusive flock on a file until the holder ends.
+class ExclusiveLockHolder {
+public:
+    explicit ExclusiveLockHolder(const std::filesystem::path& path)
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        child_ = fork();
+        if (child_ == 0) {
+            const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            const char locked = file >= 0 && flock(file, LOCK_EX) == 0 ? 'y' : 'n';
+            (void)!write(ready[1], &locked, 1);
+            pause();
+            _exit(0);
+        }
+        close(ready[1]);
+        char answer = 'n';
+        locked_ = read(ready[0], &answer, 1) == 1 && answer == 'y';
+        close(ready[0]);
+    }
+    ~ExclusiveLockHolder()
+    {
+        if (child_ > 0) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+        }
+    }
+    bool Locked() const { return locked_; }
+
+private:
+    pid_t child_ = -1;
+    bool locked_ = false;
+};
+
+TEST(LoadDictionaryLists, ReadsFilesThatAnotherProcessHoldsLocked)
+{
+    ScopedLocale scoped("de_DE.UTF-8");
+    TempDirectory directory;
+    directory.Write("deutsch.txt", "Hund ;hundo\n");
+    directory.Write("esperanto.txt", "hundo ;Hund\n");
+    const ExclusiveLockHolder german(directory.Path() / "deutsch.txt");
+    const ExclusiveLockHolder esperanto(directory.Path() / "esperanto.txt");
+    ASSERT_TRUE(german.Locked() && esperanto.Locked());
+    DictionaryLists lists;
+    EXPECT_EQ(LoadError(directory, lists), "");
+    EXPECT_EQ(lists.countDeut, 1);
+    EXPECT_EQ(lists.countEspa, 1);
 }
 
 TEST(LoadDictionaryLists, WithoutTheGermanFileTheEsperantoFileIsNotOpened)

@@ -119,7 +119,9 @@ class Program:
         return poll("the tray icon to be embedded in the tray", self.tray_icon)
 
     def click_tray_icon(self, button=1):
-        x, y, width, height = self.desktop.geometry(self.wait_tray_icon())
+        geometry = self.desktop.geometry(self.wait_tray_icon())
+        check(geometry is not None, "the tray icon went away as it was about to be clicked")
+        x, y, width, height = geometry
         self.desktop.click(x + width // 2, y + height // 2, button)
 
     def open_tray_menu(self):

@@ -78,6 +78,7 @@ class Desktop:
         self._programs = []
         self._last_click = 0.0
         self._tray = None
+        self._bus = None
         self._ping_token = 0
 
     def __enter__(self):
@@ -146,9 +147,9 @@ class Desktop:
         step(f"X server {self.display}")
 
     def _start_dbus(self):
-        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], "dbus.log",
-                         stdout=subprocess.PIPE, env=self.env)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, "dbus-daemon")
+        self._bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], "dbus.log",
+                               stdout=subprocess.PIPE, env=self.env)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(self._bus.stdout, "dbus-daemon")
         runtime = os.path.join(self.directory, "runtime")
         os.mkdir(runtime, 0o700)
         self.env["XDG_RUNTIME_DIR"] = runtime
@@ -189,6 +190,11 @@ class Desktop:
         self._tray.wait()
         tray = self.x.intern_atom("_NET_SYSTEM_TRAY_S0")
         poll("the killed tray to release _NET_SYSTEM_TRAY_S0", lambda: self.x.get_selection_owner(tray) == 0)
+
+    def stop_bus(self):
+        """Ends the session bus, as a crashing session would."""
+        self._bus.kill()
+        self._bus.wait()
 
     def start(self, executable, arguments=(), **dictionary):
         """Starts darvelio; see Program for the dictionary files."""
@@ -241,11 +247,12 @@ class Desktop:
     def resize(self, window, width, height):
         self.run(["xdotool", "windowsize", str(window.id), str(width), str(height)])
 
-    def clipboard(self):
-        """The clipboard's text, or None while nobody offers one."""
+    def clipboard(self, timeout=5):
+        """The clipboard's text, or None while nobody offers one (or the transfer takes
+        longer than timeout seconds)."""
         try:
             done = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
-                                  env=self.env, capture_output=True, timeout=5)
+                                  env=self.env, capture_output=True, timeout=timeout)
         except subprocess.TimeoutExpired:
             return None
         return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else None

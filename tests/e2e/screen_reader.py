@@ -20,7 +20,8 @@ import sys
 from checks import TIMEOUT, check, poll, step
 
 # The text, then perhaps the voice and Orca's voice settings: "SPEECH OUTPUT: 'h ' {...}".
-_UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{[^}]*\})?$", re.MULTILINE)
+# A text of several lines (paragraphs) goes on over the log's next lines.
+_UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{[^}]*\})?$", re.MULTILINE | re.DOTALL)
 _LOCUS = re.compile(r"EVENT MANAGER: locusOfFocus: \[([^|\]]*) \| ([^\]]*)\]")
 # Orca has registered its event listeners and starts handling events.
 _READY = "ORCA: Starting registry"
@@ -52,7 +53,8 @@ class ScreenReader:
         self._mark = len(self._text())
 
     def utterances_since_mark(self):
-        return [found.group(1) for found in _UTTERANCE.finditer(self._text()[self._mark:])]
+        # The log indents an utterance's further lines under the time of its first.
+        return [re.sub(r"\n +", "\n", found.group(1)) for found in _UTTERANCE.finditer(self._text()[self._mark:])]
 
     def locus_of_focus(self):
         """(role, name) of the object Orca last followed as the focus, or None."""

@@ -3,11 +3,16 @@
 the test's session bus: a StatusNotifierWatcher of our own (run as this file's script, so
 that it answers while the test waits) and a host registered with it, which is what Qt
 looks for before it offers its tray icon over D-Bus. The test then talks to the item and
-its menu (com.canonical.dbusmenu) as a panel does."""
+its menu (com.canonical.dbusmenu) as a panel does. The watcher can be slow, as a desktop's
+may be while the session starts: it then answers a program's question whether a host is
+registered some seconds late, and if held, not before the test lets it."""
 
+import argparse
 import os
+import signal
 import subprocess
 import sys
+import time
 
 from gi.repository import Gio, GLib
 
@@ -40,14 +45,23 @@ WATCHER_XML = """
 
 class _Watcher:
     """Keeps the registered items (as "bus name" or "bus name/path") and hosts, and forgets
-    those whose bus name leaves the bus, as a desktop's watcher does."""
+    those whose bus name leaves the bus, as a desktop's watcher does. A program's question
+    for IsStatusNotifierHostRegistered is answered answer_delay seconds after it came, and
+    while held, not before the release (SIGUSR1)."""
 
-    def __init__(self, connection):
+    def __init__(self, connection, answer_delay, held):
         self.connection = connection
         self.items = []
         self.hosts = []
+        # The connections that registered hosts, which hear at once.
+        self.host_senders = set()
+        self.answer_delay = answer_delay
+        self.held = held
+        self.waiting = []
         interface = Gio.DBusNodeInfo.new_for_xml(WATCHER_XML).interfaces[0]
-        connection.register_object(WATCHER_PATH, interface, self._call, self._property, None)
+        # Without a property handler the properties' calls come to _call, which may answer
+        # them later.
+        connection.register_object(WATCHER_PATH, interface, self._call, None, None)
         connection.signal_subscribe("org.freedesktop.DBus", "org.freedesktop.DBus", "NameOwnerChanged",
                                     "/org/freedesktop/DBus", None, Gio.DBusSignalFlags.NONE, self._owner_changed)
 
@@ -57,6 +71,9 @@ class _Watcher:
         print(f"{signal} {' '.join(arguments)}", file=sys.stderr, flush=True)
 
     def _call(self, connection, sender, path, interface, method, parameters, invocation):
+        if interface == "org.freedesktop.DBus.Properties":
+            self._property_call(sender, method, parameters, invocation)
+            return
         (service,) = parameters.unpack()
         if method == "RegisterStatusNotifierItem":
             # An item may pass only its object path; it then lives under the sender's name.
@@ -65,12 +82,45 @@ class _Watcher:
                 self.items.append(item)
                 self._emit("StatusNotifierItemRegistered", item)
         else:
+            self.host_senders.add(sender)
             if service not in self.hosts:
                 self.hosts.append(service)
                 self._emit("StatusNotifierHostRegistered")
         invocation.return_value(None)
 
-    def _property(self, connection, sender, path, interface, name):
+    def _property_call(self, sender, method, parameters, invocation):
+        if method != "Get":
+            invocation.return_dbus_error("org.freedesktop.DBus.Error.NotSupported", f"{method} is not offered")
+            return
+        _, name = parameters.unpack()
+        if name != "IsStatusNotifierHostRegistered" or sender in self.host_senders:
+            invocation.return_value(GLib.Variant("(v)", (self._property(name),)))
+            return
+        print(f"asked {name} by {sender}", file=sys.stderr, flush=True)
+        self.waiting.append((time.monotonic() + self.answer_delay, invocation, name))
+        self._answer_due()
+
+    def release(self):
+        print("released", file=sys.stderr, flush=True)
+        self.held = False
+        self._answer_due()
+        return GLib.SOURCE_CONTINUE
+
+    def _answer_due(self):
+        if self.held:
+            return GLib.SOURCE_REMOVE
+        now = time.monotonic()
+        for entry in [entry for entry in self.waiting if entry[0] <= now]:
+            self.waiting.remove(entry)
+            _, invocation, name = entry
+            invocation.return_value(GLib.Variant("(v)", (self._property(name),)))
+            print(f"answered {name}", file=sys.stderr, flush=True)
+        if self.waiting:
+            later = min(due for due, _, _ in self.waiting) - now
+            GLib.timeout_add(max(1, int(later * 1000) + 1), self._answer_due)
+        return GLib.SOURCE_REMOVE
+
+    def _property(self, name):
         if name == "RegisteredStatusNotifierItems":
             return GLib.Variant("as", self.items)
         if name == "IsStatusNotifierHostRegistered":
@@ -90,8 +140,13 @@ class _Watcher:
 
 
 def _run_watcher():
+    options = argparse.ArgumentParser()
+    options.add_argument("--answer-delay", type=float, default=0.0)
+    options.add_argument("--held", action="store_true")
+    arguments = options.parse_args()
     connection = _connect(os.environ["DBUS_SESSION_BUS_ADDRESS"])
-    watcher = _Watcher(connection)
+    watcher = _Watcher(connection, arguments.answer_delay, arguments.held)
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR1, watcher.release)
     loop = GLib.MainLoop()
 
     def acquired(*_):
@@ -112,13 +167,15 @@ def _connect(address):
 
 class StatusNotifierTray:
     """The watcher and a host on the desktop's session bus. The host is this connection,
-    which stays open as long as the test runs."""
+    which stays open as long as the test runs. answer_delay and held make a slow watcher
+    (see _Watcher)."""
 
-    def __init__(self, desktop):
+    def __init__(self, desktop, answer_delay=0.0, held=False):
         from desktop import read_line
 
-        watcher = desktop.spawn([sys.executable, "-B", __file__], "status-notifier-watcher.log",
-                                stdout=subprocess.PIPE, env=desktop.env)
+        slowness = [f"--answer-delay={answer_delay}"] + (["--held"] if held else [])
+        watcher = desktop.spawn([sys.executable, "-B", __file__, *slowness], "status-notifier-watcher.log",
+                                stdout=subprocess.PIPE, env=desktop.env, report=True)
         self._watcher = watcher
         check(read_line(watcher.stdout, "the StatusNotifierWatcher") == "ready",
               "the StatusNotifierWatcher did not take its bus name")
@@ -128,6 +185,10 @@ class StatusNotifierTray:
                    GLib.Variant("(su)", (host, 0)))
         self._call(WATCHER_NAME, WATCHER_PATH, WATCHER_NAME, "RegisterStatusNotifierHost", GLib.Variant("(s)", (host,)))
         check(self.watcher_property("IsStatusNotifierHostRegistered"), "the watcher did not take the host")
+
+    def release(self):
+        """Lets a held watcher answer the questions it holds, each once its delay is over."""
+        self._watcher.send_signal(signal.SIGUSR1)
 
     def stop(self):
         """Ends the watcher and the host, as a crashing or restarting panel would."""
@@ -166,13 +227,15 @@ class StatusNotifierTray:
             return None
         return pid
 
+    def items_of(self, pid):
+        """The items a process has registered (Qt registers one under a connection's
+        unique name)."""
+        return [item for item in self.items() if self._pid_of(item) == pid]
+
     def wait_item(self, pid):
-        """The bus name of the program's item once it has registered (Qt registers it
-        under its connection's unique name)."""
-        def program_items():
-            return [item for item in self.items() if self._pid_of(item) == pid]
+        """The bus name of the program's item once it has registered."""
         return poll(f"the program (pid {pid}) to register a StatusNotifierItem (seen: its registered items)",
-                    program_items)[0]
+                    lambda: self.items_of(pid))[0]
 
     def item_property(self, item, name):
         return self._get(item, ITEM_PATH, ITEM_INTERFACE, name)

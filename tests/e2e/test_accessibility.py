@@ -4,7 +4,9 @@ box, both lists and the three text panes have names in both languages and roles 
 reader knows, the search box is labelled by its label; rows carry no trailing blank, and
 no row claims the focus that the search box has. When typing or a navigation key changes
 the selection, Orca speaks the selected Esperanto headword with its translation and the
-selected German headword with its translation, and still follows the search box."""
+selected German headword with its translation, and still follows the search box. The
+About box, opened from the tray, is read in full, both paragraphs, also when Orca is behind
+with its events on a busy machine."""
 
 import re
 
@@ -108,6 +110,27 @@ def speaks_entry(line):
     return lambda utterance: all(word.search(utterance) for word in words)
 
 
+# The beginning and the end of the About box's text, which stand in its two paragraphs.
+ABOUT_BEGINNING = '"Darvelio" ist ein Freeware-Deutsch-Esperanto-Wörterbuch von Brelund.'
+ABOUT_END = "Ĉi tie vi ĉiam trovas la aktualan eldonon."
+
+
+def about_box_read(desktop, program, reader):
+    step("the About box from the tray: Orca reads both paragraphs")
+    reader.mark()
+    menu = program.open_tray_menu()
+    program.click_menu_item(menu, 2)
+    poll("the About box", program.dialog)
+    # Orca presents the box with its caption, unless it is behind with the box's events and
+    # goes straight to what has the focus: the text.
+    text = reader.wait_utterance("the About text", lambda utterance: ABOUT_BEGINNING in utterance)
+    # Read as the focused text, the role follows.
+    check(text.startswith(ABOUT_BEGINNING) and ABOUT_END in text and "\n\n" in text,
+          f"Orca read the About text as {text!r}, expected both paragraphs, from {ABOUT_BEGINNING!r} to {ABOUT_END!r}")
+    desktop.keys("Return")
+    poll("the About box to close", lambda: program.dialog() is None)
+
+
 def test(desktop, executable):
     reader = ScreenReader(desktop)
     program = desktop.start(executable, accessible=True)
@@ -127,6 +150,7 @@ def test(desktop, executable):
         program.copied_by("F1", entry_copy(esperanto))
         program.copied_by("F2", entry_copy(german))
         expect_controls(accessible_tree(desktop, program.pid), esperanto, german)
+    about_box_read(desktop, program, reader)
 
 
 if __name__ == "__main__":

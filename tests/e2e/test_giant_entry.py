@@ -5,7 +5,7 @@ whole entries, however little of them the window shows."""
 
 import hashlib
 
-from checks import poll, step
+from checks import TIMEOUT, poll, step
 from desktop import run_test
 from dictionary_fixture import ESPERANTO, GERMAN
 
@@ -29,21 +29,24 @@ def digest(text):
 
 def expect_copy(program, key, line):
     """Presses key until the clipboard holds the copy of line, told apart by length and
-    digest so that a failure names no megabytes."""
+    digest so that a failure names no megabytes. Tens of megabytes pass through the X
+    server in some seconds, many more on a loaded machine."""
     expected = digest(copy_of(line))
 
     def press_and_read():
         program.check_running()
         program.desktop.keys(key)
-        return digest(program.desktop.clipboard())
+        return digest(program.desktop.clipboard(timeout=TIMEOUT))
     seen = poll(f"{key} to copy {line[:30]!r}... ({expected[0]} characters; seen: characters, digest)",
-                press_and_read, lambda seen: seen == expected, interval=0.2)
+                press_and_read, lambda seen: seen == expected, timeout=3 * TIMEOUT, interval=0.2)
     return seen
 
 
 def test(desktop, executable):
     program = desktop.start(executable, esperanto=ESPERANTO + [GIANT], german=GERMAN_WITH_SPACES)
-    program.wait_main_window()
+    # Some 70 MB to load and sort first, which takes a sanitized build on a loaded
+    # machine more than the usual wait.
+    program.wait_main_window(timeout=3 * TIMEOUT)
 
     step("the 50 MB entry is found, and F1 copies all of it")
     desktop.type("grandega")

@@ -3,7 +3,9 @@
 restarting, or starting late at login), for both kinds of tray: the XEmbed tray (trayer)
 and a StatusNotifierWatcher with its host, the latter also for a Wayland client, which has
 no other tray. A window hidden in a tray that goes away is
-shown again; once a tray is there, the icon enters it and the window hides to it."""
+shown again; once a tray is there, the icon enters it and the window hides to it. An
+XEmbed icon docks once in each tray: an icon that is replaced as the tray starts loses the
+click made on it."""
 
 from checks import check, poll, step
 from darvelio_program import TITLE
@@ -23,11 +25,19 @@ class XEmbedTray:
 
     def __init__(self, desktop):
         self.desktop = desktop
+        self._docked_before = len(desktop.map_log.windows_taken_in())
         desktop.start_tray()
 
     def take_window(self, program):
-        """A click on the icon once it has entered the tray."""
+        """A click on the icon once it has entered the tray, which it has entered once."""
+        icon = program.wait_tray_icon()
         program.click_tray_icon()
+        program.wait_main_window_hidden()
+        log = self.desktop.map_log
+        docked = [window for window in log.windows_taken_in()[self._docked_before:]
+                  if log.made_by_same_client(icon, window)]
+        check(docked == [icon.id], f"the program's windows docked in this tray are "
+                                   f"{[hex(window) for window in docked]}, expected its one icon {icon.id:#x}")
 
     def wait_icon(self, program):
         program.wait_tray_icon()
@@ -40,6 +50,7 @@ class StatusNotifierHost(StatusNotifierTray):
     def take_window(self, program):
         """Activate on the item once it has registered."""
         self.activate(self.wait_item(program.pid))
+        program.wait_main_window_hidden()
 
     def wait_icon(self, program):
         self.wait_item(program.pid)
@@ -59,7 +70,6 @@ def tray_goes_and_comes(desktop, executable, kind, tray_of):
     step(f"{kind}: a tray comes back; the icon enters it and the window hides to it")
     tray = tray_of(desktop)
     tray.take_window(program)
-    program.wait_main_window_hidden()
     program.stop()
     tray.stop()
 
@@ -69,7 +79,6 @@ def tray_goes_and_comes(desktop, executable, kind, tray_of):
     check(program.tray_icon() is None, "an icon was embedded although there was no tray")
     tray = tray_of(desktop)
     tray.take_window(program)
-    program.wait_main_window_hidden()
     program.stop()
     tray.stop()
 

@@ -3,7 +3,8 @@
 contents come up at 850x520, typing and F1 work, and neither the maximise button of the
 title bar Qt draws nor the compositor's maximise and fullscreen shortcuts end the program
 (a maximised state that a window of fixed size cannot fill is a protocol error that ends
-the connection) or leave it at another size."""
+the connection) or leave it at another size; nor do drags of the frame's right, bottom and
+corner edges change its size."""
 
 from checks import check, poll, step
 from darvelio_program import TITLE
@@ -72,6 +73,17 @@ MAXIMISE_ATTEMPTS = [
 ]
 
 
+# The frame's edges that Qt's title bar and frame offer for resizing, as a point of the
+# frame (from its width and height) where a drag begins; each drag goes 200 pixels right
+# and 150 down, which makes the window larger.
+EDGE_DRAGS = [
+    ("the right edge", lambda width, height: (width - 1, height // 2)),
+    ("the bottom edge", lambda width, height: (width // 2, height - 1)),
+    ("the bottom right corner", lambda width, height: (width - 1, height - 1)),
+]
+DRAG = (200, 150)
+
+
 def is_normal(window, frame_size):
     return window is not None and content_size(window) == (WIDTH, HEIGHT) and window["frame"][2:] == frame_size
 
@@ -100,6 +112,20 @@ def test(desktop, executable):
         window = main_window(weston, program)
         check(is_normal(window, normal_frame), f"after {what} and two lookups the window is {window}, expected "
                                                f"contents {(WIDTH, HEIGHT)} in a frame of {normal_frame}")
+
+    for what, start in EDGE_DRAGS:
+        step(f"a drag of {what} leaves the window at its fixed size")
+        asked = len(weston.configures(TITLE))
+        weston.drag_window(TITLE, *start(*normal_frame), *DRAG)
+        poll(f"weston to ask the window for another size while {what} is dragged (seen: the sizes asked)",
+             lambda: weston.configures(TITLE)[asked:], lambda sizes: any(size != (0, 0) for size in sizes))
+        look_up(weston, program, "hundo", "hundo ;Hund")
+        poll(f"the window to be at contents {(WIDTH, HEIGHT)} in a frame of {normal_frame} after a drag of {what} "
+             f"(seen: the window)", lambda: main_window(weston, program), lambda seen: is_normal(seen, normal_frame))
+        look_up(weston, program, "kato", "kato ;Katze")
+        window = main_window(weston, program)
+        check(is_normal(window, normal_frame), f"after a drag of {what} and two lookups the window is {window}, "
+                                               f"expected contents {(WIDTH, HEIGHT)} in a frame of {normal_frame}")
     program.check_running()
 
 

@@ -189,6 +189,12 @@ class WestonSession:
         the window's program that the pointer is there: Qt's title bar takes a press only
         where it has seen the pointer, and weston sometimes passes a jump of the pointer
         on without its position."""
+        frame_x, frame_y = self._point_at(title, x, y)
+        self.desktop.click(self.origin[0] + frame_x + x, self.origin[1] + frame_y + y)
+
+    def _point_at(self, title, x, y):
+        """Moves the pointer to a point of a window's frame until weston has told the
+        window's program it is there; returns the frame's place on the output."""
         frame_x, frame_y = next(window["frame"][:2] for window in self.toplevels() if window["title"] == title)
 
         def arrived():
@@ -198,7 +204,18 @@ class WestonSession:
             return self.pointer_position(title)
         poll(f"weston to tell the program the pointer is at {(x, y)} of its window (seen: where it last told)",
              arrived, lambda position: position == (x, y), interval=0)
-        self.desktop.click(self.origin[0] + frame_x + x, self.origin[1] + frame_y + y)
+        return frame_x, frame_y
+
+    def drag_window(self, title, x, y, dx, dy):
+        """Presses the left button at a point of a window's frame (as click_window), moves
+        the pointer by (dx, dy) in steps and releases it there."""
+        frame_x, frame_y = self._point_at(title, x, y)
+        self.desktop.run(["xdotool", "mousedown", "1"])
+        steps = 10
+        for number in range(1, steps + 1):
+            self.move_pointer(frame_x + x + dx * number // steps, frame_y + y + dy * number // steps)
+            time.sleep(POINTER_PAUSE / steps)
+        self.desktop.run(["xdotool", "mouseup", "1"])
 
     def clipboard(self):
         """The Wayland clipboard's text, or None while nobody offers one. Xwayland starts

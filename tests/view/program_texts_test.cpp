@@ -76,6 +76,9 @@ TEST(WindowTitle, NamesTheProgramWithItsMajorAndMinorVersion)
     EXPECT_TRUE(HelpText("darvelio").starts_with("Usage: darvelio [--hide] [--lookup WORD | --lookup-selection]\n"
                                                  "   or: darvelio --print [WORD...]\n"));
     EXPECT_EQ(NoDisplayText("darvelio", "display", ":99"), "darvelio: cannot connect to the display \":99\"\n");
+    EXPECT_EQ(UnknownPlatformText("darvelio", "bogus", "xcb, wayland"),
+              "darvelio: unknown Qt platform plugin \"bogus\" (available: xcb, wayland)\n");
+    EXPECT_EQ(UnknownPlatformText("darvelio", "bogus", ""), "darvelio: unknown Qt platform plugin \"bogus\"\n");
 }
 
 }  // namespace
