@@ -1,7 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the data tests share: where the files are and how an entry's glosses split."""
+"""What the data tests share: where the files are, how an entry's glosses split, and how
+the generator runs on a source of a test's own."""
 
 import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
 
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 DATA = REPOSITORY / "data"
@@ -43,3 +48,23 @@ def lines(name):
 def entries(name):
     """The lines of one generated file as (line number, headword, translation)."""
     return [(number, *line.partition(" ;")[::2]) for number, line in lines(name)]
+
+
+def generate(source, output, *arguments):
+    """Runs the generator on source, writing to output."""
+    return subprocess.run([sys.executable, str(GENERATOR), "--source", str(source), "--output", str(output),
+                           *arguments], capture_output=True, text=True)
+
+
+class GeneratorDirectories(unittest.TestCase):
+    """A test with an empty source directory and an empty output directory of its own."""
+
+    def setUp(self):
+        self.directory = tempfile.TemporaryDirectory()
+        self.source = pathlib.Path(self.directory.name, "source")
+        self.output = pathlib.Path(self.directory.name, "out")
+        self.source.mkdir()
+        self.output.mkdir()
+
+    def tearDown(self):
+        self.directory.cleanup()

@@ -3,12 +3,10 @@
 temporary directory."""
 
 import pathlib
-import subprocess
-import sys
 import tempfile
 import unittest
 
-from data_files import GENERATOR
+from data_files import generate
 
 WORDS = """\
 Hund = hundo
@@ -94,11 +92,6 @@ KEPT = [
     ("a hand-written form wins", "estas ;ist, sind (→ esti)"),
 ]
 UNINFLECTED = ["mi", "la", "ja", "pri", "tri", "tiam", "vespere", "bona humoro", "~et~"]
-
-
-def generate(source, output):
-    return subprocess.run([sys.executable, str(GENERATOR), "--source", str(source), "--output", str(output)],
-                          capture_output=True, text=True)
 
 
 class EsperantoForms(unittest.TestCase):

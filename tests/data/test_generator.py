@@ -1,13 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The generator's own rules, on a small source in a temporary directory."""
 
-import pathlib
-import subprocess
-import sys
-import tempfile
 import unittest
 
-from data_files import GENERATOR
+from data_files import GeneratorDirectories, generate
 
 # Read in name order: the pairs of 1-base.txt come before those of 2-more.txt.
 FIXTURE = {
@@ -66,22 +62,7 @@ FAULTS = [
 ]
 
 
-def generate(source, output, *arguments):
-    return subprocess.run([sys.executable, str(GENERATOR), "--source", str(source), "--output", str(output),
-                           *arguments], capture_output=True, text=True)
-
-
-class Generator(unittest.TestCase):
-    def setUp(self):
-        self.directory = tempfile.TemporaryDirectory()
-        self.source = pathlib.Path(self.directory.name, "source")
-        self.output = pathlib.Path(self.directory.name, "out")
-        self.source.mkdir()
-        self.output.mkdir()
-
-    def tearDown(self):
-        self.directory.cleanup()
-
+class Generator(GeneratorDirectories):
     def write_source(self, files):
         for name, text in files.items():
             (self.source / name).write_text(text, encoding="utf-8")

@@ -5,12 +5,10 @@ refresh makes of a hunspell dictionary, and the committed list is that of Debian
 import importlib.util
 import pathlib
 import shutil
-import subprocess
 import sys
-import tempfile
 import unittest
 
-from data_files import GENERATOR, SOURCE
+from data_files import GENERATOR, SOURCE, GeneratorDirectories, generate
 
 sys.path.insert(0, str(GENERATOR.parent))
 import german_forms  # noqa: E402  (beside the generator, which imports it too)
@@ -63,22 +61,7 @@ FORM_LINES = [
 ]
 
 
-def generate(source, output, *arguments):
-    return subprocess.run([sys.executable, str(GENERATOR), "--source", str(source), "--output", str(output),
-                           *arguments], capture_output=True, text=True)
-
-
-class Directories(unittest.TestCase):
-    def setUp(self):
-        self.directory = tempfile.TemporaryDirectory()
-        self.source = pathlib.Path(self.directory.name, "source")
-        self.output = pathlib.Path(self.directory.name, "out")
-        self.source.mkdir()
-        self.output.mkdir()
-
-    def tearDown(self):
-        self.directory.cleanup()
-
+class Directories(GeneratorDirectories):
     def deutsch(self):
         return (self.output / "deutsch.txt").read_text(encoding="utf-8").split("\n")[:-1]
 
