@@ -423,13 +423,6 @@ std::uint8_t Collation::RankAt(std::string_view text, int index) const
     return reader.Next();
 }
 
-int Collation::CompareWithPrefixes(std::string_view a, const SortKeyPrefix& keyA,
-                                   std::string_view b, const SortKeyPrefix& keyB) const
-{
-    const int order = OrderByKeys(keyA, keyB);
-    return order != 0 ? order : Order(a, b);
-}
-
 const Collation& UserCollation()
 {
     thread_local std::unique_ptr<Collation> collation;

@@ -90,9 +90,6 @@ public:
     // or kUnknownCharacter where the ranks stop telling. Only for an index that the
     // ranks before it reach.
     std::uint8_t RankAt(std::string_view text, int index) const;
-    // Same result as Compare, deciding by the keys where they can, then as Order does.
-    int CompareWithPrefixes(std::string_view a, const SortKeyPrefix& keyA,
-                            std::string_view b, const SortKeyPrefix& keyB) const;
 
     // The first kKeyStartBytes of ICU's sort key of text (all of it where shorter):
     // byte for byte in the order of the texts, as far as it goes. Runs of characters

@@ -24,7 +24,7 @@ struct FoundPosition {
 };
 
 // The entry lines of one data file, in list order in blocks of text, with the place
-// of every 32nd line. Filled once, then sorted once; read-only afterwards.
+// of every 16th line (ListText::kGroupSize). Filled once, then sorted once; read-only afterwards.
 class WordList {
 public:
     class Iterator;
@@ -39,8 +39,9 @@ public:
     void LoadFromFile(const std::string& path);
     // The same from a file's bytes already in memory (errors name no file).
     void LoadFromBytes(std::string_view fileBytes);
-    // LoadFromFile and Sort in one: each piece of the file is sorted as it is read,
-    // and the file is closed before the pieces are merged.
+    // LoadFromFile and Sort in one: lines that come in order go straight into the
+    // sorted list, the first line out of order hands them all to the sorter, and the
+    // file is closed before the sort finishes.
     void LoadSortedFromFile(const std::string& path);
     // The same for a file opened already.
     void LoadSortedFromFile(std::unique_ptr<OpenedFile> file);
