@@ -124,9 +124,18 @@ class Program:
         x, y, width, height = geometry
         self.desktop.click(x + width // 2, y + height // 2, button)
 
-    def open_tray_menu(self):
-        self.click_tray_icon(button=3)
-        return poll("the tray menu to open", self.popup_menu)
+    def open_tray_menu(self, tries=3):
+        """Right-clicks the tray icon until its menu opens, as a user does: on a busy
+        machine under a window manager, a click now and then opens nothing (seen once in
+        many runs, while the window manager was minimising a window)."""
+        for attempt in range(1, tries + 1):
+            self.click_tray_icon(button=3)
+            try:
+                return poll("the tray menu to open", self.popup_menu, timeout=TIMEOUT / tries)
+            except Failure:
+                if attempt == tries:
+                    raise
+                step(f"the tray menu did not open within {TIMEOUT / tries:.0f} s: right-click again")
 
     def click_menu_item(self, menu, index, count=4):
         """Clicks the index-th of the menu's count items, which share its height evenly."""
