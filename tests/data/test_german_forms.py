@@ -2,8 +2,8 @@
 """The German inflected forms: the lines the generator makes of a forms list, the list the
 refresh makes of a hunspell dictionary, and the committed list is that of Debian's."""
 
-import importlib.util
 import pathlib
+import runpy
 import shutil
 import sys
 import unittest
@@ -115,10 +115,7 @@ class FormLines(Directories):
 
 def generator_sort_key():
     """The generator's own sort key (the generator is a script, loaded here from its file)."""
-    spec = importlib.util.spec_from_file_location("generate_dictionary", GENERATOR)
-    generator = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(generator)
-    return generator.sort_key
+    return runpy.run_path(str(GENERATOR), run_name="generate_dictionary")["sort_key"]
 
 
 # A small dictionary in hunspell's format, its rules those of Debian's German one.

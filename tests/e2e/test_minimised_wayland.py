@@ -10,10 +10,10 @@ size, with the keyboard focus."""
 from checks import check, poll, step
 from darvelio_program import TITLE
 from desktop import run_test
-from dictionary_fixture import entry_copy
 from status_notifier import StatusNotifierTray
 from test_minimised import HIDE, MENU, SHOW
 from test_minimised_status_notifier import StatusNotifierHand
+from test_wayland import look_up
 from weston_session import WestonSession
 
 # Where qt6-wayland's title bar (its "bradient" decoration) has its minimise button: the
@@ -45,16 +45,7 @@ def expect_back(weston, program, after, typed, line, frame_size):
     poll(f"the window back on weston's desktop in a frame of {frame_size} after {after} (seen: the window on "
          f"weston's desktop)", lambda: seen(weston, program),
          lambda window: window is not None and window["frame"][2:] == frame_size)
-    desktop = program.desktop
-    desktop.keys("Escape")
-    desktop.type(typed)
-    expected = entry_copy(line)
-
-    def press_and_read():
-        program.check_running()
-        desktop.keys("F1")
-        return weston.clipboard()
-    poll(f"F1 to copy {expected!r} after {after}", press_and_read, lambda seen: seen == expected, interval=0.2)
+    look_up(weston, program, typed, line)
 
 
 def test(desktop, executable):
