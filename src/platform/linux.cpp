@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -127,6 +128,17 @@ void RunThisThreadInBackground()
     const int niceness = ::getpriority(PRIO_PROCESS, 0);
     if (errno == 0)
         ::setpriority(PRIO_PROCESS, 0, std::min(niceness + kBackgroundNiceness, kLowestPriority));
+}
+
+std::string UserLocaleName()
+{
+    // The environment's variables in the order in which they override each other.
+    for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return value;
+    }
+    return std::string();
 }
 
 std::string RunningExecutablePath()

@@ -61,6 +61,10 @@ unsigned UsableProcessorCount();
 // the thread as it was, which only costs time.
 void RunThisThreadInBackground();
 
+// The user's locale for the order of text as the system names it: a POSIX name such
+// as "de_DE.UTF-8@euro" or a BCP 47 tag such as "de-DE"; empty where none is set.
+std::string UserLocaleName();
+
 // The full, real path of the running executable as the system reports it.
 std::string RunningExecutablePath();
 
