@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_error.h"
+#include "platform/platform.h"
 
 namespace darvelio {
 
@@ -33,7 +34,7 @@ std::pair<std::int32_t, std::int32_t> LookUpIndexInBoth(const WordList& first, s
     WordList::Search one(first, word);
     WordList::Search other(second, one);
     // In turns: while one waits for what its last step asked for, the other steps.
-    while (one.Step() | other.Step()) {
+    while (int{one.Step()} | int{other.Step()}) {
     }
     const auto clamp = [](std::int32_t position, std::int32_t count) { return position >= count ? count - 1 : position; };
     return {clamp(one.Result().position, firstCount), clamp(other.Result().position, secondCount)};
@@ -212,7 +213,7 @@ bool WordList::Search::Step()
             step_ = kFinish;
             return true;
         }
-        __builtin_prefetch(text.fences8.data() + (level_ - 1) * 8);
+        platform::Prefetch(text.fences8.data() + (level_ - 1) * 8);
         {
             // The 64 groups among which the word lies, asked for now rather than once
             // the next step has chosen 8 of them: their wait overlaps the fences'.
@@ -221,8 +222,8 @@ bool WordList::Search::Step()
             const char* from = reinterpret_cast<const char*>(text.groups.data() + first);
             const char* to = reinterpret_cast<const char*>(text.groups.data() + end);
             for (; from < to; from += 64)
-                __builtin_prefetch(from);
-            __builtin_prefetch(to - 1);
+                platform::Prefetch(from);
+            platform::Prefetch(to - 1);
         }
         step_ = kEighths;
         return true;
@@ -231,8 +232,8 @@ bool WordList::Search::Step()
         level_ = EightBefore(first, std::min(first + 8, text.fences8.size()), 8,
                              [&](std::size_t i) { return text.fences8[i]; });
         const char* groups = reinterpret_cast<const char*>(text.groups.data() + (level_ - 1) * 8);
-        __builtin_prefetch(groups);
-        __builtin_prefetch(groups + 64);
+        platform::Prefetch(groups);
+        platform::Prefetch(groups + 64);
         step_ = kGroups;
         return true;
     }
@@ -262,10 +263,10 @@ bool WordList::Search::Step()
         const TextBlock& block = text.blocks[place.block];
         const std::size_t textEnd = std::min(block.used, place.offset + std::size_t{640});
         for (std::size_t offset = place.offset; offset < textEnd; offset += 64)
-            __builtin_prefetch(block.data + offset);
+            platform::Prefetch(block.data + offset);
         if (checkNext_) {
             const TextChain::Place next = text.groups[groupsBefore_].Place();
-            __builtin_prefetch(text.blocks[next.block].data + next.offset);
+            platform::Prefetch(text.blocks[next.block].data + next.offset);
         }
         step_ = kFinish;
         return true;
