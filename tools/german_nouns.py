@@ -23,6 +23,7 @@ wins over the list's; a fact of one sense wins over the noun's for that sense.
 import gzip
 import pathlib
 import re
+import subprocess
 
 import german_forms
 
@@ -176,6 +177,9 @@ def read_facts(source, deutsch, shown_path):
 # of synonyms divided by "; ". The first part is the entry, "Hund {m} [zool.]", the second,
 # where it is the plurals, "Hunde {pl}", one for each synonym of the first.
 DING_TAGGED = re.compile(r"^(?P<words>[^{}]+?) \{(?P<tag>[mfn](?:,[mfn])*|pl)\}(?P<rest>.*)$")
+# What may stand before the word: a note in brackets, "(kleinerer) Wald {m}", or its
+# article, "die Polizei {f}".
+DING_LEADING = re.compile(r"^(?:\([^()]*\) |(?:der|die|das) )")
 GENDER_ARTICLE = {"m": "der", "f": "die", "n": "das"}
 FREEDICT_ENTRY = re.compile(rf"^(?P<word>{NOUN}) /[^/]*/ <(?P<genders>(?:(?:masc|fem|neut), )+)n, sg>", re.M)
 FREEDICT_ARTICLE = {"masc": "der", "fem": "die", "neut": "das"}
@@ -185,11 +189,11 @@ def ding_word(synonym):
     """(word, tag) of a tagged synonym, word None where it is no single noun with at most
     notes after it ("seichte Stelle {f}", "Steuer {f} auf den Abbau ..."); None for a
     synonym without a tag."""
-    match = DING_TAGGED.match(synonym.strip())
+    match = DING_TAGGED.match(DING_LEADING.sub("", synonym.strip()))
     if not match:
         return None
     rest = match.group("rest").strip()
-    single = re.fullmatch(NOUN, match.group("words")) and not (rest and rest[0] not in "[(<")
+    single = re.fullmatch(NOUN, match.group("words")) and not (rest and rest[0] not in "[(</")
     return (match.group("words") if single else None), match.group("tag")
 
 
@@ -214,7 +218,8 @@ def plurals_of(noun, index, entry, plurals):
     if len(entry) == len(plurals):
         own = [plurals[index]]
     elif len(entry) == 1:
-        own = plurals
+        # those that can't be its own are synonyms' (Ohren; Lauscher)
+        own = [plural for plural in plurals if plural is not None and same_start(noun, plural)]
     else:
         def starts(plural, word):
             return plural is not None and word is not None and plural.translate(PLAIN).startswith(word.translate(PLAIN))
@@ -233,10 +238,15 @@ def read_ding(text):
             continue
         parts = line.split(" :: ")[0].split(" | ")
         entry = [ding_word(synonym) for synonym in parts[0].split("; ")]
-        plurals = [ding_word(synonym) for synonym in parts[1].split("; ")] if len(parts) > 1 else []
-        if not plurals or any(word is None or word[1] != "pl" for word in plurals):
+        # The second part holds the plurals where all of its tagged synonyms are plurals; an
+        # untagged one is the plural of its synonym all the same (Pakete {pl}; Päckchen).
+        synonyms = parts[1].split("; ") if len(parts) > 1 else []
+        plurals = [ding_word(synonym) for synonym in synonyms]
+        tagged = [word for word in plurals if word is not None]
+        if not tagged or any(tag != "pl" for _, tag in tagged):
             plurals = []
-        plurals = [word for word, _ in plurals]
+        plurals = [(synonym if re.fullmatch(NOUN, synonym) else None) if word is None else word[0]
+                   for synonym, word in zip(synonyms, plurals)]
         for index, word in enumerate(entry):
             if word is None or word[0] is None:
                 continue
@@ -260,22 +270,30 @@ def join_articles(articles):
     return "/".join(article for article in ARTICLES if article in articles)
 
 
+NOT_IN_DING = "not in Ding's list"
+NO_PLURAL_IN_DING = "no plural in Ding"
+
+
 def ding_fact(word, records):
     """The Fact Ding's entries of word give, or the reason they give none."""
     entries = records.get(word)
     if not entries:
-        return None, "not in Ding's list"
+        return None, NOT_IN_DING
     gendered = [(articles, plurals) for articles, plurals in entries if articles]
     if not gendered:
         return Fact("die", ONLY_PLURAL), None
-    if len(gendered) < len(entries):
-        return None, "Ding has it both as a plural and with a gender"
     union = frozenset().union(*(articles for articles, _ in gendered))
     if union not in {articles for articles, _ in gendered}:
         return None, f"genders differ by sense in Ding ({join_articles(union)})"
     given = [plurals for _, plurals in gendered if plurals]
+    if len(gendered) < len(entries):
+        # An entry of the word as a plural makes it its own plural (Meister {pl}), unless
+        # another entry gives another.
+        if any(plurals != (word,) for plurals in given):
+            return None, "Ding has it both as a plural and with a gender"
+        given = [(word,)]
     if not given:
-        return None, "no plural in Ding"
+        return None, NO_PLURAL_IN_DING
     widest = max(given, key=len)
     if not all(set(plurals) <= set(widest) for plurals in given):
         return None, f"plurals differ by sense in Ding ({', '.join(sorted(set().union(*given)))})"
@@ -314,27 +332,35 @@ def confirmed(noun, fact, forms, freedict):
     return None
 
 
+LINKS = ("s", "es", "n", "en", "-")
+
+
+def is_compound_head(head, records, forms):
+    """Whether head, the first part of a compound, is a word: a noun of Ding's or hunspell's,
+    with or without a linking s, es, n, en or hyphen (Geburts-, Straßen-), or a verb's stem
+    (Schreib-)."""
+    candidates = {head} | {head[:-len(link)] for link in LINKS if head.endswith(link) and len(head) > len(link) + 1}
+    return any(word in records or word in forms["words"] or word.lower() + "en" in forms["verbs"]
+               for word in candidates)
+
+
 def compound_fact(noun, records, forms):
-    """The Fact of a compound by its last part (Abendkleid: Kleid, das, Kleider), where
-    hunspell knows the compound's plural so formed; None otherwise."""
-    known = forms["noun"].get(noun, set())
-    if not known:
-        return None
+    """The Fact a compound takes from its last part (Abendkleid: Kleid, das, Kleider), the
+    longest last part Ding knows, with the compound's plurals; None where there is none or
+    the last part has no single fact."""
     for cut in range(3, len(noun) - 2):
         head, last = noun[:cut], noun[cut:]
-        part = last if head.endswith("-") else last[0].upper() + last[1:]
-        if not last[0].islower() and not head.endswith("-"):
+        hyphen = head.endswith("-")
+        if not (last[0].islower() or hyphen) or not is_compound_head(head, records, forms):
             continue
+        part = last if hyphen else last[0].upper() + last[1:]
         if part not in records:
             continue
         fact, _ = ding_fact(part, records)
         if fact is None or fact.plural == ONLY_PLURAL:
-            return None  # the longest last part Ding knows decides
-        plurals = [head + (plural if head.endswith("-") else plural[0].lower() + plural[1:])
-                   for plural in fact.plural.split("/")]
-        if all(plural in known for plural in plurals):
-            return Fact(fact.article, "/".join(plurals))
-        return None
+            return None
+        plurals = [head + (plural if hyphen else plural[0].lower() + plural[1:]) for plural in fact.plural.split("/")]
+        return Fact(fact.article, "/".join(plurals))
     return None
 
 
@@ -348,12 +374,13 @@ def is_noun_headword(headword, glosses):
 def read_forms(path, hunspell):
     """The German nouns' forms hunspell knows: "noun": base -> its forms and "of": form ->
     its bases, from the forms list at path; "words": the nouns and their forms of the
-    hunspell dictionary (a german_forms.Hunspell), compounds aside."""
+    hunspell dictionary (a german_forms.Hunspell), compounds aside; "verbs": its verbs."""
     words = set()
     for stem, flags in hunspell.stems.items():
         if stem[:1].isupper():
             words |= hunspell.endings(stem, flags)
-    forms = {"noun": {}, "of": {}, "words": words}
+    verbs = {stem for stem in hunspell.stems if hunspell.is_verb(stem)}
+    forms = {"noun": {}, "of": {}, "words": words, "verbs": verbs}
     if path.is_file():
         for line in path.read_text(encoding="utf-8").split("\n"):
             fields = line.split(" ")
@@ -363,24 +390,46 @@ def read_forms(path, hunspell):
     return forms
 
 
-def derive(deutsch, by_hand, records, freedict, forms):
+ADJECTIVE_NOUN = "an adjective as a noun, its article deciding its ending (ein Beamter, der Beamte)"
+
+
+def is_adjective_noun(noun, fact):
+    """Whether noun is an adjective in its form after ein (Beamter, Gefangener), whose
+    plural is that after die (Beamten) or none (Gefangene): no "der" goes with it."""
+    return noun.endswith("er") and any(plural in (noun[:-1], noun[:-1] + "n") for plural in fact.plural.split("/"))
+
+
+def derive(deutsch, by_hand, records, freedict, forms, spelled):
     """noun -> Fact for the German noun headwords of deutsch that no hand file states, and
-    noun -> the reason for those that get none."""
-    derived, reasons = {}, {}
+    noun -> the reason for those that get none. spelled(words) gives those of words that
+    hunspell's speller, which knows compounds, accepts."""
+    derived, reasons, compounds = {}, {}, {}
     for noun, glosses in deutsch.entries.items():
         if noun in by_hand or not is_noun_headword(noun, glosses):
             continue
         fact, reason = ding_fact(noun, records)
+        if fact is not None and is_adjective_noun(noun, fact):
+            fact, reason = None, ADJECTIVE_NOUN
         if fact is not None:
             reason = confirmed(noun, fact, forms, freedict)
-            if reason is not None:
-                fact = None
-        elif reason == "not in Ding's list":
+            if reason is None:
+                derived[noun] = fact
+                continue
+        elif reason == NOT_IN_DING:
+            # A compound takes the gender and plural of its last part, where hunspell knows
+            # the plural so formed. (One Ding lists without a plural may have none.)
             fact = compound_fact(noun, records, forms)
-        if fact is None:
-            reasons[noun] = reason
-        else:
+            if fact is not None and is_adjective_noun(noun, fact):
+                reason = ADJECTIVE_NOUN
+            elif fact is not None:
+                compounds[noun] = fact
+        reasons[noun] = reason
+    plurals = {plural for fact in compounds.values() for plural in fact.plural.split("/")}
+    known = spelled(sorted(plurals))
+    for noun, fact in compounds.items():
+        if all(plural in known or plural in forms["noun"].get(noun, ()) for plural in fact.plural.split("/")):
             derived[noun] = fact
+            del reasons[noun]
     return derived, reasons
 
 
@@ -403,7 +452,12 @@ def refresh(source, deutsch, sort_key, forms_name, hunspell_dictionary, ding=DIN
     by_hand = set()
     for path in hand_files(source):
         by_hand |= {noun for _, noun, senses, _ in read_file(path, path)[0] if senses is None}
-    derived, reasons = derive(deutsch, by_hand, records, genders, read_forms(source / forms_name, hunspell))
+    def spelled(words):
+        run = subprocess.run(["hunspell", "-d", hunspell_dictionary, "-l"], input="\n".join(words) + "\n",
+                             capture_output=True, text=True, encoding="utf-8", check=True)
+        return set(words) - set(run.stdout.split("\n"))
+
+    derived, reasons = derive(deutsch, by_hand, records, genders, read_forms(source / forms_name, hunspell), spelled)
     (source / DERIVED_NAME).write_text(render(derived, sort_key, forms_name), encoding="utf-8")
     return reasons
 
