@@ -269,7 +269,7 @@ class Generator(GeneratorDirectories):
     def test_faulty_facts_are_reported_with_file_and_line(self):
         for case, text in FACT_FAULTS:
             with self.subTest(case=case):
-                for old in self.source.iterdir():
+                for old in [*self.source.iterdir(), *self.output.iterdir()]:
                     old.unlink()
                 self.write({"words.txt": FIXTURE["words.txt"], "de-nouns-a.txt": text + "\n"})
                 run = generate(self.source, self.output)
@@ -292,6 +292,7 @@ DING = """\
 # a comment
 Hund {m} [zool.] | Hunde {pl} | Haushund {m} :: dog | dogs | domestic dog
 Kleid {n} | Kleider {pl} :: dress | dresses
+Abfahrt {f}; Abreise {f} | Abfahrten {pl}; Abreisen {pl} :: departure | departures
 Steuer {f} [fin.] | Steuern {pl} :: tax | taxes
 Steuer {n} :: rudder
 Bank {f} | Banken {pl} :: bank | banks
@@ -312,7 +313,7 @@ Steuer {f} auf Bier | Steuern {pl} auf Bier :: beer tax | beer taxes
 """
 DERIVED = {"Hund": "(der, Hunde)", "Abendkleid": "(das, Abendkleider)", "Leute": "(die, nur Plural)",
            "Wald": "(der, Wälder)", "Bäuerin": "(die, Bäuerinnen)", "Polizei": "(die, Polizeien)",
-           "Meister": "(der, Meister)"}
+           "Meister": "(der, Meister)", "Abreise": "(die, Abreisen)"}
 LEFT_OPEN = {
     "Steuer": "genders differ by sense", "Bank": "plurals differ by sense", "Pizza": "two genders or plurals",
     "Zimt": german_nouns.NO_PLURAL_IN_DING, "Beamter": "an adjective as a noun", "Antwort": "hunspell knows the noun",
