@@ -175,15 +175,15 @@ def read_facts(source, deutsch, shown_path):
 
 def marker_keeping_lookups(facts, deutsch, sort_key):
     """facts.marker, but None for a noun whose marker would make the lookup of the noun
-    select another headword, equal to it but for accents: the marker's "(" sorts after the
-    " ;" of that headword's line, which came after the noun's without markers (Alter ;agxo,
-    älter ;pli aga; Bruder ;frato, Brüder ;frato (→ Bruder)). deutsch is the German side
-    (a Side) with all its lines, sort_key the files' order."""
+    select another headword, equal to it but for case or accents: the marker's "(" sorts
+    after the " ;" of that headword's line, which came after the noun's without markers
+    (Krieg ;milito, krieg ;ricevi (→ kriegen); Alter ;agxo, älter ;pli aga; Bruder ;frato,
+    Brüder ;frato (→ Bruder)). deutsch is the German side (a Side) with all its lines,
+    sort_key the files' order."""
     rivals = {}
     for headword in deutsch.entries:
         rivals.setdefault(sort_key(headword)[0], []).append(headword)
-    rivals = {headword: [other for other in group if other.lower() != headword.lower()]
-              for group in rivals.values() for headword in group}
+    rivals = {headword: [other for other in group if other != headword] for group in rivals.values() for headword in group}
     nouns = (set(facts.nouns) | {noun for noun, _ in facts.senses}) & deutsch.entries.keys()
     hidden = set()
 
