@@ -3,6 +3,7 @@
 the generator runs on a source of a test's own."""
 
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -31,9 +32,20 @@ def split_glosses(translation):
     return glosses
 
 
+# The transitivity mark right after an Esperanto verb: "boli (ntr)", "malfermi (tr) (Tür)".
+MARK = re.compile(r" \((?P<mark>tr|ntr)\)$")
+
+
+def split_mark(word):
+    """A word as (word, mark): "boli (ntr)" gives ("boli", "ntr"), "hundo" ("hundo", None)."""
+    match = MARK.search(word)
+    return (word[:match.start()], match.group("mark")) if match else (word, None)
+
+
 def split_hint(gloss):
-    """A gloss as (word, hint): "kastelo (Burg)" gives ("kastelo", "Burg")."""
-    if gloss.endswith(")") and " (" in gloss:
+    """A gloss as (word, hint): "kastelo (Burg)" gives ("kastelo", "Burg"), and a verb keeps
+    its mark: "malfermi (tr) (Tür)" gives ("malfermi (tr)", "Tür"), "boli (ntr)" ("boli (ntr)", None)."""
+    if gloss.endswith(")") and " (" in gloss and not MARK.search(gloss):
         cut = gloss.rfind(" (")
         return gloss[:cut], gloss[cut + 2:-1]
     return gloss, None

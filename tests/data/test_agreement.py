@@ -7,7 +7,7 @@ but the base each of them points to is a headword of esperanto.txt."""
 import re
 import unittest
 
-from data_files import GENERATED, SOURCE, entries, split_glosses, split_hint
+from data_files import GENERATED, SOURCE, entries, split_glosses, split_hint, split_mark
 
 MINIMUM_ENTRIES = 12000
 POINTER = re.compile(r"\(→ (?P<base>[^()]*)\)")
@@ -15,13 +15,16 @@ PAIR = re.compile(r"^(?P<german>.+?) = (?P<esperanto>.+?)(?: \[[^\]]*\])?$")
 
 
 def glosses_by_headword(name):
+    """headword -> its glosses, each as it stands, without its hint and without its mark;
+    a verb's headword without its mark."""
     result = {}
     for _, headword, translation in entries(name):
         words = set()
         for gloss in split_glosses(translation):
             words.add(gloss)
             words.add(split_hint(gloss)[0])
-        result[headword] = words
+            words.add(split_mark(split_hint(gloss)[0])[0])
+        result[split_mark(headword)[0]] = words
     return result
 
 
@@ -47,7 +50,7 @@ class Agreement(unittest.TestCase):
 
     def test_every_esperanto_form_points_to_a_headword(self):
         esperanto = entries("esperanto.txt")
-        headwords = {headword for _, headword, _ in esperanto}
+        headwords = {split_mark(headword)[0] for _, headword, _ in esperanto}
         missing = [f"esperanto.txt:{number}: {headword!r} points to {match.group('base')!r}, no headword"
                    for number, headword, translation in esperanto
                    for match in POINTER.finditer(translation) if match.group("base") not in headwords]
