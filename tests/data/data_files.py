@@ -80,3 +80,11 @@ class GeneratorDirectories(unittest.TestCase):
 
     def tearDown(self):
         self.directory.cleanup()
+
+    def assert_stopped_at_line_2(self, run, name):
+        """The generator stopped at the fault on line 2 of the source file name, the line
+        after a good one, named that line only and wrote nothing."""
+        self.assertEqual(run.returncode, 1)
+        self.assertIn(f"{name}:2:", run.stderr)
+        self.assertNotIn(f"{name}:1:", run.stderr)
+        self.assertEqual(list(self.output.iterdir()), [])
