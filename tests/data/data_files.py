@@ -13,7 +13,13 @@ REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 DATA = REPOSITORY / "data"
 SOURCE = DATA / "source"
 GENERATOR = REPOSITORY / "tools" / "generate-dictionary.py"
+sys.path.insert(0, str(GENERATOR.parent))
+import german_nouns  # noqa: E402  (beside the generator, which imports it too)
 GENERATED = ("deutsch.txt", "esperanto.txt")
+# The article and plural after a German noun: "Hund (der, Hunde)", "Leute (die, nur Plural)".
+NOUN_MARKER = re.compile(r" \((?P<article>(?:der|die|das)(?:/(?:die|das))*), (?P<plural>[^()]+)\)$")
+# The transitivity mark right after an Esperanto verb: "boli (ntr)", "malfermi (tr) (Tür)".
+MARK = re.compile(r" \((?P<mark>tr|ntr)\)$")
 
 
 def split_glosses(translation):
@@ -32,23 +38,34 @@ def split_glosses(translation):
     return glosses
 
 
-# The transitivity mark right after an Esperanto verb: "boli (ntr)", "malfermi (tr) (Tür)".
-MARK = re.compile(r" \((?P<mark>tr|ntr)\)$")
-
-
-def split_mark(word):
-    """A word as (word, mark): "boli (ntr)" gives ("boli", "ntr"), "hundo" ("hundo", None)."""
-    match = MARK.search(word)
-    return (word[:match.start()], match.group("mark")) if match else (word, None)
-
-
 def split_hint(gloss):
-    """A gloss as (word, hint): "kastelo (Burg)" gives ("kastelo", "Burg"), and a verb keeps
-    its mark: "malfermi (tr) (Tür)" gives ("malfermi (tr)", "Tür"), "boli (ntr)" ("boli (ntr)", None)."""
-    if gloss.endswith(")") and " (" in gloss and not MARK.search(gloss):
+    """A gloss as (word, hint): "kastelo (Burg)" gives ("kastelo", "Burg"); a German noun's
+    article and plural and an Esperanto verb's mark are no hint: "Schloss (das, Schlösser)
+    (Burg)" gives ("Schloss (das, Schlösser)", "Burg"), "Hund (der, Hunde)" ("Hund (der,
+    Hunde)", None), "malfermi (tr) (Tür)" ("malfermi (tr)", "Tür"), "boli (ntr)" ("boli (ntr)", None)."""
+    if (gloss.endswith(")") and " (" in gloss and not NOUN_MARKER.fullmatch(gloss[gloss.rfind(" ("):])
+            and not MARK.search(gloss)):
         cut = gloss.rfind(" (")
         return gloss[:cut], gloss[cut + 2:-1]
     return gloss, None
+
+
+def split_noun(text):
+    """A headword or gloss without its hint as (word, marker): "Hund (der, Hunde)" gives
+    ("Hund", "(der, Hunde)"), "hundo" ("hundo", None)."""
+    match = NOUN_MARKER.search(text)
+    return (text, None) if match is None else (text[:match.start()], match.group(0)[1:])
+
+
+def word_of(text):
+    """A headword or gloss without its hint, without its German noun's marker or its
+    Esperanto verb's mark: "Hund (der, Hunde)" gives "Hund", "boli (ntr)" "boli"."""
+    return MARK.sub("", split_noun(text)[0])
+
+
+def pair_files():
+    """The source files of pairs, without those of the nouns' articles and plurals."""
+    return [path for path in sorted(SOURCE.glob("*.txt")) if not german_nouns.is_hand_file(path)]
 
 
 def lines(name):

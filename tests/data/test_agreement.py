@@ -7,7 +7,7 @@ but the base each of them points to is a headword of esperanto.txt."""
 import re
 import unittest
 
-from data_files import GENERATED, SOURCE, entries, split_glosses, split_hint, split_mark
+from data_files import GENERATED, entries, pair_files, split_glosses, split_hint, word_of
 
 MINIMUM_ENTRIES = 12000
 POINTER = re.compile(r"\(→ (?P<base>[^()]*)\)")
@@ -15,21 +15,20 @@ PAIR = re.compile(r"^(?P<german>.+?) = (?P<esperanto>.+?)(?: \[[^\]]*\])?$")
 
 
 def glosses_by_headword(name):
-    """headword -> its glosses, each as it stands, without its hint and without its mark;
-    a verb's headword without its mark."""
+    """headword -> its glosses, each as it stands and without its hint, marker or mark; the
+    headword without its marker or mark."""
     result = {}
     for _, headword, translation in entries(name):
-        words = set()
+        # A noun whose senses differ in article or plural has a line for each.
+        words = result.setdefault(word_of(headword), set())
         for gloss in split_glosses(translation):
             words.add(gloss)
-            words.add(split_hint(gloss)[0])
-            words.add(split_mark(split_hint(gloss)[0])[0])
-        result[split_mark(headword)[0]] = words
+            words.add(word_of(split_hint(gloss)[0]))
     return result
 
 
 def source_pairs():
-    for path in sorted(SOURCE.glob("*.txt")):
+    for path in pair_files():
         for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), start=1):
             match = PAIR.match(line)
             if match and not line.startswith("#"):
@@ -50,7 +49,7 @@ class Agreement(unittest.TestCase):
 
     def test_every_esperanto_form_points_to_a_headword(self):
         esperanto = entries("esperanto.txt")
-        headwords = {split_mark(headword)[0] for _, headword, _ in esperanto}
+        headwords = {word_of(headword) for _, headword, _ in esperanto}
         missing = [f"esperanto.txt:{number}: {headword!r} points to {match.group('base')!r}, no headword"
                    for number, headword, translation in esperanto
                    for match in POINTER.finditer(translation) if match.group("base") not in headwords]

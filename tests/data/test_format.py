@@ -4,7 +4,7 @@
 import re
 import unittest
 
-from data_files import DATA, GENERATED, lines, split_glosses, split_hint, split_mark
+from data_files import DATA, GENERATED, lines, split_glosses, split_hint, word_of
 
 SUPERSIGNS = set("ĉĝĥĵŝŭĈĜĤĴŜŬ")
 # The base forms an inflected form points to: "Menschen ;homo (→ Mensch)", "dem ;la (→ der, das)".
@@ -26,8 +26,9 @@ def faults_in(name):
         return faults + [f"not UTF-8 at byte {error.start}"]
 
     seen_lines, seen_headwords = {}, {}
-    # A form points to its verb without the verb's mark: "trinkis ;trinken: Vergangenheit (→ trinki)".
-    headwords = {split_mark(line.partition(" ;")[0])[0] for _, line in lines(name)}
+    # A form points to its base without the base's marker or mark: "trinkis ;trinken:
+    # Vergangenheit (→ trinki)", "Menschen ;homo (→ Mensch)".
+    headwords = {word_of(line.partition(" ;")[0]) for _, line in lines(name)}
     for number, line in lines(name):
         where = f"{name}:{number}"
         headword, separator, translation = line.partition(" ;")
