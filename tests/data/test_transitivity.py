@@ -9,14 +9,14 @@ import unittest
 
 from data_files import GeneratorDirectories, entries, generate, split_glosses
 
-# The verbs of esperanto.txt without a mark: their everyday sense is used both ways.
+# The verbs of esperanto.txt without a mark, each with the reason.
 EXCEPTIONS = {
     "alrideti": "used both with an object (alrideti iun) and with al (alrideti al iu)",
     "avari": "used both with an object (avari monon) and without (avari je io)",
-    "enrompi": "transitive breaking in a door (enrompi pordon), intransitive breaking into a house "
-               "(enrompi en domon); the gloss einbrechen covers both",
+    "enrompi": "transitive for breaking a door in (enrompi pordon), intransitive for breaking into a "
+               "house (enrompi en domon); the gloss einbrechen covers both",
     "kviti": "the standard dictionaries have kvita and kvitigi, not this verb; its use is unclear",
-    "rilaksi": "transitive relaxing something (rilaksi la muskolojn) and as commonly intransitive "
+    "rilaksi": "transitive for relaxing something (rilaksi la muskolojn), as often intransitive for "
                "relaxing oneself; the gloss entspannen covers both",
 }
 # Words ending in -i that are no verbs: they take neither forms nor a mark.
