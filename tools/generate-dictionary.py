@@ -283,9 +283,8 @@ def main():
         for reason, count in german_nouns.count_reasons(left_open):
             print(f"  {count:5} {reason}")
         facts, _ = german_nouns.read_facts(arguments.source, deutsch, shown_path)
-    # The forms point to the bare noun and take its glosses, so the markers follow them.
-    deutsch.noun_marker = esperanto.noun_marker = facts.marker
     german_forms.add_forms(deutsch, forms, sort_key)
+    deutsch.noun_marker = esperanto.noun_marker = german_nouns.marker_keeping_lookups(facts, deutsch, sort_key)
 
     outputs = {name: render(side.lines()) for name, side in zip(OUTPUT_NAMES, (deutsch, esperanto))}
     if arguments.check:

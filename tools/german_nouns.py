@@ -173,6 +173,39 @@ def read_facts(source, deutsch, shown_path):
     return facts, errors
 
 
+def marker_keeping_lookups(facts, deutsch, sort_key):
+    """facts.marker, but None for a noun whose marker would make the lookup of the noun
+    select another headword, equal to it but for case or accents: the marker's "(" sorts
+    after the " ;" of that headword's line, which came after the noun's without markers
+    (Krieg ;milito, krieg ;ricevi (→ kriegen); Alter ;agxo, älter ;pli aga; Bruder ;frato,
+    Brüder ;frato (→ Bruder)). deutsch is the German side (a Side) with all its lines,
+    sort_key the files' order."""
+    rivals = {}
+    for headword in deutsch.entries:
+        rivals.setdefault(sort_key(headword)[0], []).append(headword)
+    rivals = {headword: [other for other in group if other != headword] for group in rivals.values() for headword in group}
+    nouns = (set(facts.nouns) | {noun for noun, _ in facts.senses}) & deutsch.entries.keys()
+    hidden = set()
+
+    def marker(noun, esperanto):
+        return None if noun in hidden else facts.marker(noun, esperanto)
+
+    def first_lines(of_marker):
+        deutsch.noun_marker = of_marker
+        return {headword: sort_key(deutsch.line(headword)) for headword in nouns | {other for noun in nouns
+                                                                                  for other in rivals[noun]}}
+
+    plain = first_lines(lambda noun, esperanto: None)
+    # Leaving a marker out moves the noun's line up, before a rival's maybe: until none moves.
+    while True:
+        now = first_lines(marker)
+        moved = {noun for noun in nouns - hidden
+                 if any(plain[noun] < plain[other] and now[other] < now[noun] for other in rivals[noun])}
+        if not moved:
+            return marker
+        hidden |= moved
+
+
 # Ding's list: "German :: English", the German side's parts divided by " | ", each a list
 # of synonyms divided by "; ". The first part is the entry, "Hund {m} [zool.]", the second,
 # where it is the plurals, "Hunde {pl}", one for each synonym of the first.

@@ -6,11 +6,12 @@ facts is what a refresh writes."""
 
 import pathlib
 import re
+import runpy
 import shutil
 import unittest
 
-from data_files import (GENERATED, SOURCE, GeneratorDirectories, generate, german_nouns, lines, pair_files,
-                        split_glosses, split_hint, split_noun, word_of)
+from data_files import (GENERATED, GENERATOR, SOURCE, GeneratorDirectories, generate, german_nouns, lines,
+                        pair_files, split_glosses, split_hint, split_noun, word_of)
 
 # What starts a marker: an article followed by the comma or by the slash of a second one.
 # No hint of the data starts so.
@@ -201,6 +202,147 @@ class Facts(unittest.TestCase):
                     stated.setdefault((noun, sense), where)
         if faults:
             self.fail(f"{len(faults)} fault(s), the first:\n" + "\n".join(faults[:25]))
+
+
+# The generator on a source of its own: facts of Ding's list, of a hand file that wins over
+# the list's, of senses, and a form of the forms list.
+FIXTURE = {
+    "words.txt": "Hund = hundo\nSteuer = imposto\nSteuer = stirilo [Fahrzeug]\nSchloss = kastelo [Burg]\n"
+                 "Leute = homoj\nJoghurt = jogurto\nMilch = lakto\nDeutschland = Germanio\nAlter = agxo\n"
+                 "älter > pli aga\nschnell = rapida\n",
+    "de-nouns.txt": "# hand facts\nSteuer = die, Steuern | imposto\nSteuer = das, Steuer | stirilo\n"
+                    "Leute = die, nur Plural\nJoghurt = der/das, Joghurts\nMilch = die, ohne Plural\n",
+    german_nouns.DERIVED_NAME: "# from Ding\nHund = der, Hunde\nSchloss = das, Schlösser\nMilch = die, Milche\n"
+                               "Alter = das, Alter\n",
+    "de-forms-hunspell.list": "Hunde Hund noun\n",
+}
+EXPECTED = {
+    "deutsch.txt": "Alter ;agxo\n"  # its marker would put it after "älter ;", the lookup of Alter selecting älter
+                   "älter ;pli aga\n"
+                   "Deutschland ;Germanio\n"
+                   "Hund (der, Hunde) ;hundo\n"
+                   "Hunde ;hundo (→ Hund)\n"
+                   "Joghurt (der/das, Joghurts) ;jogurto\n"
+                   "Leute (die, nur Plural) ;homoj\n"
+                   "Milch (die, ohne Plural) ;lakto\n"
+                   "Schloss (das, Schlösser) ;kastelo (Burg)\n"
+                   "schnell ;rapida\n"
+                   "Steuer (das, Steuer) ;stirilo (Fahrzeug)\n"
+                   "Steuer (die, Steuern) ;imposto\n",
+    "esperanto.txt": "agxo ;Alter\n",
+}
+ESPERANTO_LINES = ["hundo ;Hund (der, Hunde)", "hundojn ;Hund: Akkusativ Plural (→ hundo)", "homoj ;Leute (die, nur Plural)",
+                   "imposto ;Steuer (die, Steuern)", "stirilo ;Steuer (das, Steuer) (Fahrzeug)",
+                   "kastelo ;Schloss (das, Schlösser) (Burg)", "kasteloj ;Schloss (Burg): Plural (→ kastelo)",
+                   "jogurto ;Joghurt (der/das, Joghurts)", "lakto ;Milch (die, ohne Plural)", "Germanio ;Deutschland",
+                   "agxo ;Alter"]
+# A faulty line of a hand file, reported on its line 2.
+FACT_FAULTS = [
+    ("stated twice", "Hund = der, Hunde\nHund = der, Hunde"),
+    ("a sense stated twice", "Steuer = die, Steuern | imposto\nSteuer = das, Steuer | imposto"),
+    ("no headword", "Hund = der, Hunde\nKatze = die, Katzen"),
+    ("a sense that is no gloss", "Hund = der, Hunde\nSteuer = die, Steuern | kato"),
+    ("no article", "Hund = der, Hunde\nSteuer = dre, Steuern"),
+    ("articles out of order", "Hund = der, Hunde\nJoghurt = das/der, Joghurts"),
+    ("no plural", "Hund = der, Hunde\nSteuer = die"),
+    ("nur Plural with der", "Hund = der, Hunde\nLeute = der, nur Plural"),
+    ("a plural in small letters", "Hund = der, Hunde\nSteuer = die, steuern"),
+    ("an empty sense", "Hund = der, Hunde\nSteuer = die, Steuern | "),
+]
+
+
+class Generator(GeneratorDirectories):
+    def write(self, files):
+        for name, text in files.items():
+            (self.source / name).write_text(text, encoding="utf-8")
+
+    def test_markers_in_both_files(self):
+        self.write(FIXTURE)
+        run = generate(self.source, self.output)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual((self.output / "deutsch.txt").read_text(encoding="utf-8"), EXPECTED["deutsch.txt"])
+        esperanto = (self.output / "esperanto.txt").read_text(encoding="utf-8").split("\n")
+        for line in ESPERANTO_LINES:
+            with self.subTest(line=line):
+                self.assertIn(line, esperanto)
+
+    def test_faulty_facts_are_reported_with_file_and_line(self):
+        for case, text in FACT_FAULTS:
+            with self.subTest(case=case):
+                for old in [*self.source.iterdir(), *self.output.iterdir()]:
+                    old.unlink()
+                self.write({"words.txt": FIXTURE["words.txt"], "de-nouns-a.txt": text + "\n"})
+                run = generate(self.source, self.output)
+                self.assertEqual(run.returncode, 1)
+                self.assertIn("de-nouns-a.txt:2:", run.stderr)
+                self.assertNotIn("de-nouns-a.txt:1:", run.stderr)
+                self.assertEqual(list(self.output.iterdir()), [])
+
+    def test_a_noun_stated_in_two_hand_files_is_reported_in_the_later(self):
+        self.write({"words.txt": FIXTURE["words.txt"], "de-nouns-a.txt": "Hund = der, Hunde\n",
+                    "de-nouns-b.txt": "Hund = der, Hunde\n"})
+        run = generate(self.source, self.output)
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("de-nouns-b.txt:1: Hund stated also on", run.stderr)
+        self.assertIn("de-nouns-a.txt:1", run.stderr)
+
+
+# Ding's list as the refresh reads it, and what it derives for the headwords of SIDE.
+DING = """\
+# a comment
+Hund {m} [zool.] | Hunde {pl} | Haushund {m} :: dog | dogs | domestic dog
+Kleid {n} | Kleider {pl} :: dress | dresses
+Abfahrt {f}; Abreise {f} | Abfahrten {pl}; Abreisen {pl} :: departure | departures
+Steuer {f} [fin.] | Steuern {pl} :: tax | taxes
+Steuer {n} :: rudder
+Bank {f} | Banken {pl} :: bank | banks
+Bank {f} | Bänke {pl} :: bench | benches
+Pizza {f} | Pizzas {pl}; Pizzen {pl} :: pizza | pizzas
+Leute {pl} :: people
+Daten {pl} :: data
+(kleinerer) Wald {m}; Waldstreifen {m}; Holz {n} [veraltet] | Wälder {pl}; Waldstreifen {pl} :: wood | woods
+Bäuerin {f}; Bauersfrau {f} | Bäuerinnen {pl} :: farmer's wife | farmers' wives
+die Polizei {f} | Polizeien {pl} :: police | police forces
+Zimt {m} [cook.] :: cinnamon
+Beamter {m} | Beamten {pl} :: civil servant | civil servants
+Antwort {f} | Antworte {pl} :: answer | answers
+Meister {m} :: master
+Meister {pl} :: masters
+Tisch {m} | Tische {pl} :: table | tables
+Steuer {f} auf Bier | Steuern {pl} auf Bier :: beer tax | beer taxes
+"""
+DERIVED = {"Hund": "(der, Hunde)", "Abendkleid": "(das, Abendkleider)", "Leute": "(die, nur Plural)",
+           "Wald": "(der, Wälder)", "Bäuerin": "(die, Bäuerinnen)", "Polizei": "(die, Polizeien)",
+           "Meister": "(der, Meister)", "Abreise": "(die, Abreisen)"}
+LEFT_OPEN = {
+    "Steuer": "genders differ by sense", "Bank": "plurals differ by sense", "Pizza": "two genders or plurals",
+    "Zimt": german_nouns.NO_PLURAL_IN_DING, "Beamter": "an adjective as a noun", "Antwort": "hunspell knows the noun",
+    "Daten": "a form of another noun", "Tisch": "FreeDict gives another gender",
+    "Sparschwein": german_nouns.NOT_IN_DING, "Nachtkleid": german_nouns.NOT_IN_DING,
+}
+HUNSPELL = {"noun": {"Hund": {"Hunde", "Hundes"}, "Antwort": {"Antworten"}, "Nachtkleid": {"Nachtkleides"}},
+            "of": {"Daten": {"Datum"}}, "words": {"Hund", "Hunde", "Antwort", "Antworten", "Abend", "Nacht", "Kleid"},
+            "verbs": set()}
+
+
+class Derivation(unittest.TestCase):
+    def test_what_ding_gives_and_what_it_leaves_open(self):
+        side = runpy.run_path(str(GENERATOR), run_name="generate_dictionary")["Side"](german_headwords=True)
+        for noun in list(DERIVED) + list(LEFT_OPEN) + ["Berlin"]:
+            side.add(noun, "Berlino" if noun == "Berlin" else "x", None)
+        derived, reasons = german_nouns.derive(side, set(), german_nouns.read_ding(DING), {"Tisch": {"die"}},
+                                               HUNSPELL, lambda words: set(words) & {"Abendkleider"})
+        self.assertEqual({noun: fact.marker() for noun, fact in derived.items()}, DERIVED)
+        self.assertEqual(set(reasons), set(LEFT_OPEN), "a name (Berlin) is no noun to derive")
+        for noun, reason in LEFT_OPEN.items():
+            with self.subTest(noun=noun):
+                self.assertIn(reason, reasons[noun])
+
+    def test_a_noun_a_hand_file_states_is_left_out(self):
+        side = runpy.run_path(str(GENERATOR), run_name="generate_dictionary")["Side"](german_headwords=True)
+        side.add("Hund", "hundo", None)
+        derived, reasons = german_nouns.derive(side, {"Hund"}, german_nouns.read_ding(DING), {}, HUNSPELL, set)
+        self.assertEqual((derived, reasons), ({}, {}))
 
 
 PACKAGES = (german_nouns.DING_LIST, german_nouns.FREEDICT, "/usr/share/hunspell/de_DE.dic", "/usr/bin/hunspell")
