@@ -58,12 +58,6 @@ class Fact:
     def marker(self):
         return f"({self.article}, {self.plural})"
 
-    def __eq__(self, other):
-        return (self.article, self.plural) == (other.article, other.plural)
-
-    def __repr__(self):
-        return self.marker()
-
 
 def check_fact(article, plural):
     """The faults of an article and a plural, as a message, or None."""
@@ -183,7 +177,8 @@ def marker_keeping_lookups(facts, deutsch, sort_key):
     rivals = {}
     for headword in deutsch.entries:
         rivals.setdefault(sort_key(headword)[0], []).append(headword)
-    rivals = {headword: [other for other in group if other != headword] for group in rivals.values() for headword in group}
+    rivals = {headword: [other for other in group if other != headword]
+              for group in rivals.values() for headword in group}
     nouns = (set(facts.nouns) | {noun for noun, _ in facts.senses}) & deutsch.entries.keys()
     hidden = set()
 

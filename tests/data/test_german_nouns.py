@@ -231,7 +231,8 @@ EXPECTED = {
                    "Steuer (die, Steuern) ;imposto\n",
     "esperanto.txt": "agxo ;Alter\n",
 }
-ESPERANTO_LINES = ["hundo ;Hund (der, Hunde)", "hundojn ;Hund: Akkusativ Plural (→ hundo)", "homoj ;Leute (die, nur Plural)",
+ESPERANTO_LINES = ["hundo ;Hund (der, Hunde)", "hundojn ;Hund: Akkusativ Plural (→ hundo)",
+                   "homoj ;Leute (die, nur Plural)",
                    "imposto ;Steuer (die, Steuern)", "stirilo ;Steuer (das, Steuer) (Fahrzeug)",
                    "kastelo ;Schloss (das, Schlösser) (Burg)", "kasteloj ;Schloss (Burg): Plural (→ kastelo)",
                    "jogurto ;Joghurt (der/das, Joghurts)", "lakto ;Milch (die, ohne Plural)", "Germanio ;Deutschland",
