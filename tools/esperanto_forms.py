@@ -29,7 +29,7 @@ PRONOUNS = {"mi", "ci", "vi", "li", "sxi", "gxi", "si", "ni", "ili", "oni"}
 POSSESSIVES = {pronoun + "a" for pronoun in PRONOUNS}
 # Words that end in a vowel of a grammatical ending without having the ending.
 UNINFLECTED = PRONOUNS | {"aha", "cxi", "da", "do", "fi", "ha", "ho", "hura", "ja", "la", "malpli", "pli",
-                          "po", "pri", "pro", "tra", "tri", "tro"}
+                          "pli-malpli", "po", "pri", "pro", "tra", "tri", "tro"}
 # Adverbs without an ending: the adjective made of one (tiama, hodiauxa) has it as its adverb.
 PLAIN_ADVERBS = {"ajn", "cxiam", "hieraux", "hodiaux", "iam", "kiam", "morgaux", "neniam", "nun", "tiam", "tuj"}
 CORRELATIVE = re.compile(r"(ki|ti|i|cxi|neni)([oua])")

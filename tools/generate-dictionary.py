@@ -15,7 +15,8 @@ All glosses of one headword are merged into one line in the order they first app
 (files in name order, then line order); a repeated gloss is dropped, and so is a hint
 that equals another gloss of the same entry. esperanto.txt then gets the inflected forms
 of the Esperanto headwords (esperanto_forms.py); the transitive verbs among them are marked
-in data/source/eo-transitivity.lst.
+in data/source/eo-transitivity.lst. Every Esperanto verb with a known transitivity carries it
+in both files, "boli (ntr)" (transitivity_marks.py).
 
     python3 tools/generate-dictionary.py            write both files
     python3 tools/generate-dictionary.py --check    write nothing; exit 1 if they differ
@@ -39,6 +40,7 @@ import unicodedata
 import esperanto_forms
 import german_forms
 import german_nouns
+import transitivity_marks
 
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 OUTPUT_NAMES = ("deutsch.txt", "esperanto.txt")
@@ -175,8 +177,9 @@ def shown_path(path):
     return relative if len(relative) < len(str(path)) else str(path)
 
 
-def read_sources(source_directory):
-    """Both sides from every source file in name order, and the list of faults."""
+def read_sources(source_directory, marks):
+    """Both sides from every source file in name order, and the list of faults; marks are
+    the verbs' transitivity, which a hint "transitiv" or "intransitiv" must match."""
     deutsch, esperanto = Side(german_headwords=True), Side(german_headwords=False)
     errors = []
     files = [path for path in sorted(source_directory.glob("*.txt")) if not german_nouns.is_hand_file(path)]
@@ -203,6 +206,10 @@ def read_sources(source_directory):
             if parsed is None:
                 continue
             operator, german, esperanto_word, hint = parsed
+            fault = transitivity_marks.hint_fault(esperanto_word, hint, marks)
+            if fault:
+                errors.append(f"{path}:{number}: {fault}")
+                continue
             if operator in "=>":
                 deutsch.add(german, esperanto_word, hint)
             if operator in "=<":
@@ -234,9 +241,9 @@ def main():
         parser.error("--check writes nothing, --refresh-german-forms and --refresh-german-nouns write a list: "
                      "give one")
 
-    deutsch, esperanto, errors = read_sources(arguments.source)
     transitivity = arguments.source / esperanto_forms.TRANSITIVITY_NAME
-    marks, faults = esperanto_forms.read_transitivity(transitivity, shown_path(transitivity))
+    marks, errors = esperanto_forms.read_transitivity(transitivity, shown_path(transitivity))
+    deutsch, esperanto, faults = read_sources(arguments.source, marks)
     errors += faults
     facts, faults = german_nouns.read_facts(arguments.source, deutsch, shown_path)
     errors += faults
@@ -246,6 +253,9 @@ def main():
         print(f"{len(errors)} error(s) in the source; nothing written", file=sys.stderr)
         return 1
     esperanto_forms.add_forms(esperanto, marks)
+    transitivity_marks.mark_headwords(esperanto, marks)
+    # The German forms take their glosses from their base's entry, marks included.
+    transitivity_marks.mark_glosses(deutsch, marks)
 
     forms_path = arguments.source / german_forms.FORMS_NAME
     if arguments.refresh_german_forms:

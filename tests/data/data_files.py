@@ -18,6 +18,8 @@ import german_nouns  # noqa: E402  (beside the generator, which imports it too)
 GENERATED = ("deutsch.txt", "esperanto.txt")
 # The article and plural after a German noun: "Hund (der, Hunde)", "Leute (die, nur Plural)".
 NOUN_MARKER = re.compile(r" \((?P<article>(?:der|die|das)(?:/(?:die|das))*), (?P<plural>[^()]+)\)$")
+# The transitivity mark right after an Esperanto verb: "boli (ntr)", "malfermi (tr) (Tür)".
+MARK = re.compile(r" \((?P<mark>tr|ntr)\)$")
 
 
 def split_glosses(translation):
@@ -38,9 +40,11 @@ def split_glosses(translation):
 
 def split_hint(gloss):
     """A gloss as (word, hint): "kastelo (Burg)" gives ("kastelo", "Burg"); a German noun's
-    article and plural are no hint: "Schloss (das, Schlösser) (Burg)" gives
-    ("Schloss (das, Schlösser)", "Burg"), "Hund (der, Hunde)" ("Hund (der, Hunde)", None)."""
-    if gloss.endswith(")") and " (" in gloss and not NOUN_MARKER.fullmatch(gloss[gloss.rfind(" ("):]):
+    article and plural and an Esperanto verb's mark are no hint: "Schloss (das, Schlösser)
+    (Burg)" gives ("Schloss (das, Schlösser)", "Burg"), "Hund (der, Hunde)" ("Hund (der,
+    Hunde)", None), "malfermi (tr) (Tür)" ("malfermi (tr)", "Tür"), "boli (ntr)" ("boli (ntr)", None)."""
+    if (gloss.endswith(")") and " (" in gloss and not NOUN_MARKER.fullmatch(gloss[gloss.rfind(" ("):])
+            and not MARK.search(gloss)):
         cut = gloss.rfind(" (")
         return gloss[:cut], gloss[cut + 2:-1]
     return gloss, None
@@ -54,8 +58,9 @@ def split_noun(text):
 
 
 def word_of(text):
-    """A headword or gloss without its German noun's marker."""
-    return split_noun(text)[0]
+    """A headword or gloss without its hint, without its German noun's marker or its
+    Esperanto verb's mark: "Hund (der, Hunde)" gives "Hund", "boli (ntr)" "boli"."""
+    return MARK.sub("", split_noun(text)[0])
 
 
 def pair_files():
@@ -92,3 +97,11 @@ class GeneratorDirectories(unittest.TestCase):
 
     def tearDown(self):
         self.directory.cleanup()
+
+    def assert_stopped_at_line_2(self, run, name):
+        """The generator stopped at the fault on line 2 of the source file name, the line
+        after a good one, named that line only and wrote nothing."""
+        self.assertEqual(run.returncode, 1)
+        self.assertIn(f"{name}:2:", run.stderr)
+        self.assertNotIn(f"{name}:1:", run.stderr)
+        self.assertEqual(list(self.output.iterdir()), [])

@@ -15,6 +15,8 @@ PAIR = re.compile(r"^(?P<german>.+?) = (?P<esperanto>.+?)(?: \[[^\]]*\])?$")
 
 
 def glosses_by_headword(name):
+    """headword -> its glosses, each as it stands and without its hint, marker or mark; the
+    headword without its marker or mark."""
     result = {}
     for _, headword, translation in entries(name):
         # A noun whose senses differ in article or plural has a line for each.
@@ -47,7 +49,7 @@ class Agreement(unittest.TestCase):
 
     def test_every_esperanto_form_points_to_a_headword(self):
         esperanto = entries("esperanto.txt")
-        headwords = {headword for _, headword, _ in esperanto}
+        headwords = {word_of(headword) for _, headword, _ in esperanto}
         missing = [f"esperanto.txt:{number}: {headword!r} points to {match.group('base')!r}, no headword"
                    for number, headword, translation in esperanto
                    for match in POINTER.finditer(translation) if match.group("base") not in headwords]

@@ -26,6 +26,8 @@ def faults_in(name):
         return faults + [f"not UTF-8 at byte {error.start}"]
 
     seen_lines, seen_headwords = {}, {}
+    # A form points to its base without the base's marker or mark: "trinkis ;trinken:
+    # Vergangenheit (→ trinki)", "Menschen ;homo (→ Mensch)".
     headwords = {word_of(line.partition(" ;")[0]) for _, line in lines(name)}
     for number, line in lines(name):
         where = f"{name}:{number}"

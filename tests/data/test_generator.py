@@ -94,11 +94,7 @@ class Generator(GeneratorDirectories):
                 for old in self.source.iterdir():
                     old.unlink()
                 self.write_source({"words.txt": f"Katze = kato\n{line}\n"})
-                run = generate(self.source, self.output)
-                self.assertEqual(run.returncode, 1)
-                self.assertIn("words.txt:2:", run.stderr)
-                self.assertNotIn("words.txt:1:", run.stderr)
-                self.assertEqual(list(self.output.iterdir()), [])
+                self.assert_stopped_at_line_2(generate(self.source, self.output), "words.txt")
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ import shutil
 import unittest
 
 from data_files import (GENERATED, GENERATOR, SOURCE, GeneratorDirectories, generate, german_nouns, lines,
-                        pair_files, split_glosses, split_hint, split_noun)
+                        pair_files, split_glosses, split_hint, split_noun, word_of)
 
 # What starts a marker: an article followed by the comma or by the slash of a second one.
 # No hint of the data starts so.
@@ -129,7 +129,7 @@ def unmarked_nouns():
         if not NOUN.match(word) or "~" in word or all(text[:1].isupper() for text in esperanto):
             continue
         for number, marker, translation in deutsch[word]:
-            own = {split_hint(gloss)[0] for gloss in split_glosses(translation)} & esperanto
+            own = {word_of(split_hint(gloss)[0]) for gloss in split_glosses(translation)} & esperanto
             if marker is None and own:
                 result.setdefault(word, number)
     return result
