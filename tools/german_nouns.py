@@ -208,6 +208,9 @@ DING_TAGGED = re.compile(r"^(?P<words>[^{}]+?) \{(?P<tag>[mfn](?:,[mfn])*|pl)\}(
 # What may stand before the word: a note in brackets, "(kleinerer) Wald {m}", or its
 # article, "die Polizei {f}".
 DING_LEADING = re.compile(r"^(?:\([^()]*\) |(?:der|die|das) )")
+# A plural entry that names a taxon, "Eichhörnchen {pl} (Sciurus) (zoologische Gattung)",
+# is the plural of the animal or plant, not a noun that has only a plural.
+DING_TAXON = re.compile(r"\((?:zoologisch|botanisch|biologisch)[^()]*\)|\([^()]*(?<!Waffen)[Gg]attung[^()]*\)")
 GENDER_ARTICLE = {"m": "der", "f": "die", "n": "das"}
 FREEDICT_ENTRY = re.compile(rf"^(?P<word>{NOUN}) /[^/]*/ <(?P<genders>(?:(?:masc|fem|neut), )+)n, sg>", re.M)
 FREEDICT_ARTICLE = {"masc": "der", "fem": "die", "neut": "das"}
@@ -259,12 +262,14 @@ def plurals_of(noun, index, entry, plurals):
 
 def read_ding(text):
     """word -> list of (articles, plurals) of its entries, articles a frozenset ("nur
-    Plural" entries: frozenset()) and plurals a tuple, empty where the entry gives none."""
+    Plural" entries: frozenset(); the plural that names a taxon: None) and plurals a tuple,
+    empty where the entry gives none."""
     records = {}
     for line in text.split("\n"):
         if line.startswith("#") or " :: " not in line:
             continue
         parts = line.split(" :: ")[0].split(" | ")
+        taxa = [bool(DING_TAXON.search(synonym)) for synonym in parts[0].split("; ")]
         entry = [ding_word(synonym) for synonym in parts[0].split("; ")]
         # The second part holds the plurals where all of its tagged synonyms are plurals; an
         # untagged one is the plural of its synonym all the same (Pakete {pl}; Päckchen).
@@ -279,7 +284,7 @@ def read_ding(text):
             if word is None or word[0] is None:
                 continue
             if word[1] == "pl":
-                records.setdefault(word[0], []).append((frozenset(), ()))
+                records.setdefault(word[0], []).append((None if taxa[index] else frozenset(), ()))
                 continue
             records.setdefault(word[0], []).append((articles_of(word[1]), plurals_of(word[0], index, entry, plurals)))
     return records
@@ -299,6 +304,7 @@ def join_articles(articles):
 
 
 NOT_IN_DING = "not in Ding's list"
+ONLY_TAXON_IN_DING = "only a taxon's plural in Ding"
 NO_PLURAL_IN_DING = "no plural in Ding"
 
 
@@ -309,6 +315,8 @@ def ding_fact(word, records):
         return None, NOT_IN_DING
     gendered = [(articles, plurals) for articles, plurals in entries if articles]
     if not gendered:
+        if all(articles is None for articles, _ in entries):
+            return None, ONLY_TAXON_IN_DING
         return Fact("die", ONLY_PLURAL), None
     union = frozenset().union(*(articles for articles, _ in gendered))
     if union not in {articles for articles, _ in gendered}:
@@ -421,9 +429,12 @@ def read_forms(path, hunspell):
 ADJECTIVE_NOUN = "an adjective as a noun, its article deciding its ending (ein Beamter, der Beamte)"
 
 
-def is_adjective_noun(noun, fact):
+def is_adjective_noun(noun, fact, records):
     """Whether noun is an adjective in its form after ein (Beamter, Gefangener), whose
-    plural is that after die (Beamten) or none (Gefangene): no "der" goes with it."""
+    plural is that after die (Beamten) or none (Gefangene): no "der" goes with it; or the
+    plural of one that Ding lists as a plural only (Angehörige: Angehöriger)."""
+    if fact.plural == ONLY_PLURAL:
+        return noun.endswith("e") and any(articles for articles, _ in records.get(noun + "r", ()))
     return noun.endswith("er") and any(plural in (noun[:-1], noun[:-1] + "n") for plural in fact.plural.split("/"))
 
 
@@ -436,18 +447,18 @@ def derive(deutsch, by_hand, records, freedict, forms, spelled):
         if noun in by_hand or not is_noun_headword(noun, glosses):
             continue
         fact, reason = ding_fact(noun, records)
-        if fact is not None and is_adjective_noun(noun, fact):
+        if fact is not None and is_adjective_noun(noun, fact, records):
             fact, reason = None, ADJECTIVE_NOUN
         if fact is not None:
             reason = confirmed(noun, fact, forms, freedict)
             if reason is None:
                 derived[noun] = fact
                 continue
-        elif reason == NOT_IN_DING:
+        elif reason in (NOT_IN_DING, ONLY_TAXON_IN_DING):
             # A compound takes the gender and plural of its last part, where hunspell knows
             # the plural so formed. (One Ding lists without a plural may have none.)
             fact = compound_fact(noun, records, forms)
-            if fact is not None and is_adjective_noun(noun, fact):
+            if fact is not None and is_adjective_noun(noun, fact, records):
                 reason = ADJECTIVE_NOUN
             elif fact is not None:
                 compounds[noun] = fact

@@ -346,6 +346,38 @@ class Derivation(unittest.TestCase):
         self.assertEqual((derived, reasons), ({}, {}))
 
 
+# Lines of Ding's list, a word of theirs, the marker of the fact they give it or None, and
+# whether the word is the plural of an adjective as a noun.
+DING_CASES = [
+    # a noun listed only in the plural has only a plural
+    (["Kosten {pl} :: costs"], "Kosten", "(die, nur Plural)", False),
+    # the plural name of a taxon is the plural of the animal or plant: it makes the word its
+    # own plural beside an entry with its gender, and gives no fact alone
+    (["Flieder {pl} (Syringa) (botanische Gattung) [bot.] | gemeiner Flieder (Syringa vulgaris) :: lilacs",
+      "Holunder {m}; Flieder {m} [Norddt.] [bot.] :: elder"],
+     "Flieder", "(der, Flieder)", False),
+    (["Hamster {pl} (Cricetinae) (zoologische Unterfamilie) [zool.] :: hamsters (zoological subfamily)"],
+     "Hamster", None, False),
+    (["Linsen {pl} (Lens) (botanische Gattung) [bot.] | Speiselinse {f}; Linse {f} :: lentils | lentil"],
+     "Linsen", None, False),
+    # the plural of an adjective as a noun, listed as a synonym of another noun
+    (["Angehöriger {m} (einer Gruppe/Kategorie) [soc.] | Angehörigen {pl} :: member | members",
+      "Familie {f}; Angehörige {pl} | Familien {pl} :: family | families"],
+     "Angehörige", "(die, nur Plural)", True),
+]
+
+
+class DingFacts(unittest.TestCase):
+    def test_the_facts_that_ding_entries_give(self):
+        for text, word, marker, adjective in DING_CASES:
+            with self.subTest(word=word):
+                records = german_nouns.read_ding("\n".join(text))
+                fact, reason = german_nouns.ding_fact(word, records)
+                self.assertEqual(None if fact is None else fact.marker(), marker, reason)
+                if fact is not None:
+                    self.assertEqual(german_nouns.is_adjective_noun(word, fact, records), adjective)
+
+
 PACKAGES = (german_nouns.DING_LIST, german_nouns.FREEDICT, "/usr/share/hunspell/de_DE.dic", "/usr/bin/hunspell")
 
 
