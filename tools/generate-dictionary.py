@@ -23,6 +23,10 @@ in data/source/eo-transitivity.lst.
 The German inflected forms listed in data/source/de-forms-hunspell.list are added as
 one-way lines of deutsch.txt (see german_forms.py); --refresh-german-forms writes that
 list anew from Debian's German hunspell dictionary before generating.
+The German nouns carry their article and plural, "Hund (der, Hunde) ;hundo" and "hundo
+;Hund (der, Hunde)", from data/source/de-nouns*.txt and de-nouns-ding.list (see
+german_nouns.py); --refresh-german-nouns writes that list anew from Ding's German-English
+list (trans-de-en) before generating.
 """
 
 import argparse
@@ -34,6 +38,7 @@ import unicodedata
 
 import esperanto_forms
 import german_forms
+import german_nouns
 
 REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
 OUTPUT_NAMES = ("deutsch.txt", "esperanto.txt")
@@ -94,10 +99,15 @@ def parse_line(line):
 
 
 class Side:
-    """The entries of one generated file: headword -> glosses with their hints, in order."""
+    """The entries of one generated file: headword -> glosses with their hints, in order.
+    german_headwords tells the side whose headwords are German, where a noun's article and
+    plural follow the headword; on the other they follow the gloss. noun_marker(noun,
+    esperanto) gives them, "(der, Hunde)", or None."""
 
-    def __init__(self):
+    def __init__(self, german_headwords):
         self.entries = {}
+        self.german_headwords = german_headwords
+        self.noun_marker = lambda noun, esperanto: None
 
     def add(self, headword, gloss, hint):
         glosses = self.entries.setdefault(headword, {})
@@ -110,13 +120,31 @@ class Side:
         return [f"{gloss} ({hint})" if hint is not None and hint != gloss and hint not in glosses else gloss
                 for gloss, hint in glosses.items()]
 
+    def lines_of(self, headword):
+        """The lines of a headword: one, or on the German side one for each article and
+        plural its senses have (Steuer (das, Steuer) ;stirilo; Steuer (die, Steuern) ;imposto)."""
+        glosses = zip(self.entries[headword], self.shown(headword))
+        if not self.german_headwords:
+            marked = [with_marker(text, gloss, self.noun_marker(gloss, headword)) for gloss, text in glosses]
+            return [f"{headword} ;{', '.join(marked)}"]
+        by_marker = {}
+        for gloss, text in glosses:
+            by_marker.setdefault(self.noun_marker(headword, gloss), []).append(text)
+        return [f"{with_marker(headword, headword, marker)} ;{', '.join(texts)}" for marker, texts in by_marker.items()]
+
     def line(self, headword):
-        return f"{headword} ;{', '.join(self.shown(headword))}"
+        """The headword's line that the lookup of the headword selects, its first."""
+        return min(self.lines_of(headword), key=sort_key)
 
     def lines(self):
-        result = [self.line(headword) for headword in self.entries]
+        result = [line for headword in self.entries for line in self.lines_of(headword)]
         result.sort(key=sort_key)
         return result
+
+
+def with_marker(text, word, marker):
+    """text, which starts with word, with marker right after the word."""
+    return text if marker is None else f"{word} {marker}{text[len(word):]}"
 
 
 # The order of the collation the program sorts by (ICU's root collation, case ignored,
@@ -149,9 +177,9 @@ def shown_path(path):
 
 def read_sources(source_directory):
     """Both sides from every source file in name order, and the list of faults."""
-    deutsch, esperanto = Side(), Side()
+    deutsch, esperanto = Side(german_headwords=True), Side(german_headwords=False)
     errors = []
-    files = sorted(source_directory.glob("*.txt"))
+    files = [path for path in sorted(source_directory.glob("*.txt")) if not german_nouns.is_hand_file(path)]
     if not files:
         errors.append(f"{source_directory}: no source files (*.txt)")
     for path in files:
@@ -198,13 +226,19 @@ def main():
                         const=german_forms.HUNSPELL_DICTIONARY,
                         help="first write the list of German forms anew from a hunspell dictionary "
                              f"(default: {german_forms.HUNSPELL_DICTIONARY}.aff/.dic)")
+    parser.add_argument("--refresh-german-nouns", action="store_true",
+                        help="first write the list of the German nouns' articles and plurals anew "
+                             f"from Ding's list ({german_nouns.DING_LIST}, trans-de-en)")
     arguments = parser.parse_args()
-    if arguments.check and arguments.refresh_german_forms:
-        parser.error("--check writes nothing, --refresh-german-forms writes the list of forms: give one")
+    if arguments.check and (arguments.refresh_german_forms or arguments.refresh_german_nouns):
+        parser.error("--check writes nothing, --refresh-german-forms and --refresh-german-nouns write a list: "
+                     "give one")
 
     deutsch, esperanto, errors = read_sources(arguments.source)
     transitivity = arguments.source / esperanto_forms.TRANSITIVITY_NAME
     marks, faults = esperanto_forms.read_transitivity(transitivity, shown_path(transitivity))
+    errors += faults
+    facts, faults = german_nouns.read_facts(arguments.source, deutsch, shown_path)
     errors += faults
     if errors:
         for error in errors:
@@ -226,7 +260,21 @@ def main():
     except ValueError as error:
         print(f"{error}; nothing written", file=sys.stderr)
         return 1
+    if arguments.refresh_german_nouns:
+        try:
+            left_open = german_nouns.refresh(arguments.source, deutsch, sort_key, german_forms.FORMS_NAME,
+                                             german_forms.HUNSPELL_DICTIONARY)
+        except OSError as error:
+            print(f"{error.filename}: {error.strerror}; are trans-de-en, dict-freedict-deu-eng and hunspell-de-de "
+                  "installed?", file=sys.stderr)
+            return 1
+        print(f"{shown_path(arguments.source / german_nouns.DERIVED_NAME)}: written from {german_nouns.DING_LIST}; "
+              f"{len(left_open)} nouns left to the hand files (de-nouns*.txt), by reason:")
+        for reason, count in german_nouns.count_reasons(left_open):
+            print(f"  {count:5} {reason}")
+        facts, _ = german_nouns.read_facts(arguments.source, deutsch, shown_path)
     german_forms.add_forms(deutsch, forms, sort_key)
+    deutsch.noun_marker = esperanto.noun_marker = german_nouns.marker_keeping_lookups(facts, deutsch, sort_key)
 
     outputs = {name: render(side.lines()) for name, side in zip(OUTPUT_NAMES, (deutsch, esperanto))}
     if arguments.check:

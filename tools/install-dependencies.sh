@@ -26,6 +26,9 @@ test_packages=(
   locales wngerman wesperanto time valgrind libxdamage-dev libxext-dev
   # the data test that the German forms list is what a refresh from it writes
   hunspell-de-de
+  # the data test that the list of the German nouns' articles and plurals is what a
+  # refresh from Ding's list and FreeDict's writes
+  trans-de-en dict-freedict-deu-eng
   # the texts of the text-coverage measurement
   fortunes-de fortunes-eo manpages-de gettext
 )

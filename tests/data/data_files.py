@@ -3,6 +3,7 @@
 the generator runs on a source of a test's own."""
 
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -12,7 +13,11 @@ REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 DATA = REPOSITORY / "data"
 SOURCE = DATA / "source"
 GENERATOR = REPOSITORY / "tools" / "generate-dictionary.py"
+sys.path.insert(0, str(GENERATOR.parent))
+import german_nouns  # noqa: E402  (beside the generator, which imports it too)
 GENERATED = ("deutsch.txt", "esperanto.txt")
+# The article and plural after a German noun: "Hund (der, Hunde)", "Leute (die, nur Plural)".
+NOUN_MARKER = re.compile(r" \((?P<article>(?:der|die|das)(?:/(?:die|das))*), (?P<plural>[^()]+)\)$")
 
 
 def split_glosses(translation):
@@ -32,11 +37,30 @@ def split_glosses(translation):
 
 
 def split_hint(gloss):
-    """A gloss as (word, hint): "kastelo (Burg)" gives ("kastelo", "Burg")."""
-    if gloss.endswith(")") and " (" in gloss:
+    """A gloss as (word, hint): "kastelo (Burg)" gives ("kastelo", "Burg"); a German noun's
+    article and plural are no hint: "Schloss (das, Schlösser) (Burg)" gives
+    ("Schloss (das, Schlösser)", "Burg"), "Hund (der, Hunde)" ("Hund (der, Hunde)", None)."""
+    if gloss.endswith(")") and " (" in gloss and not NOUN_MARKER.fullmatch(gloss[gloss.rfind(" ("):]):
         cut = gloss.rfind(" (")
         return gloss[:cut], gloss[cut + 2:-1]
     return gloss, None
+
+
+def split_noun(text):
+    """A headword or gloss without its hint as (word, marker): "Hund (der, Hunde)" gives
+    ("Hund", "(der, Hunde)"), "hundo" ("hundo", None)."""
+    match = NOUN_MARKER.search(text)
+    return (text, None) if match is None else (text[:match.start()], match.group(0)[1:])
+
+
+def word_of(text):
+    """A headword or gloss without its German noun's marker."""
+    return split_noun(text)[0]
+
+
+def pair_files():
+    """The source files of pairs, without those of the nouns' articles and plurals."""
+    return [path for path in sorted(SOURCE.glob("*.txt")) if not german_nouns.is_hand_file(path)]
 
 
 def lines(name):

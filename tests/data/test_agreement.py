@@ -7,7 +7,7 @@ but the base each of them points to is a headword of esperanto.txt."""
 import re
 import unittest
 
-from data_files import GENERATED, SOURCE, entries, split_glosses, split_hint
+from data_files import GENERATED, entries, pair_files, split_glosses, split_hint, word_of
 
 MINIMUM_ENTRIES = 12000
 POINTER = re.compile(r"\(→ (?P<base>[^()]*)\)")
@@ -17,16 +17,16 @@ PAIR = re.compile(r"^(?P<german>.+?) = (?P<esperanto>.+?)(?: \[[^\]]*\])?$")
 def glosses_by_headword(name):
     result = {}
     for _, headword, translation in entries(name):
-        words = set()
+        # A noun whose senses differ in article or plural has a line for each.
+        words = result.setdefault(word_of(headword), set())
         for gloss in split_glosses(translation):
             words.add(gloss)
-            words.add(split_hint(gloss)[0])
-        result[headword] = words
+            words.add(word_of(split_hint(gloss)[0]))
     return result
 
 
 def source_pairs():
-    for path in sorted(SOURCE.glob("*.txt")):
+    for path in pair_files():
         for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), start=1):
             match = PAIR.match(line)
             if match and not line.startswith("#"):

@@ -4,7 +4,7 @@
 import re
 import unittest
 
-from data_files import DATA, GENERATED, lines, split_glosses, split_hint
+from data_files import DATA, GENERATED, lines, split_glosses, split_hint, word_of
 
 SUPERSIGNS = set("ĉĝĥĵŝŭĈĜĤĴŜŬ")
 # The base forms an inflected form points to: "Menschen ;homo (→ Mensch)", "dem ;la (→ der, das)".
@@ -26,7 +26,7 @@ def faults_in(name):
         return faults + [f"not UTF-8 at byte {error.start}"]
 
     seen_lines, seen_headwords = {}, {}
-    headwords = {line.partition(" ;")[0] for _, line in lines(name)}
+    headwords = {word_of(line.partition(" ;")[0]) for _, line in lines(name)}
     for number, line in lines(name):
         where = f"{name}:{number}"
         headword, separator, translation = line.partition(" ;")
