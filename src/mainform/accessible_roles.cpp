@@ -13,7 +13,9 @@ namespace {
 
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
-    explicit AnnouncerAccessible(ResultAnnouncer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    explicit AnnouncerAccessible(ResultAnnouncer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
 
     QString text(QAccessible::Text kind) const override
     {

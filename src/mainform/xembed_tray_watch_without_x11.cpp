@@ -5,7 +5,9 @@
 
 namespace darvelio {
 
-XEmbedTrayWatch::XEmbedTrayWatch(QObject* parent) : QObject(parent) {}
+XEmbedTrayWatch::XEmbedTrayWatch(QObject* parent) : QObject(parent)
+{
+}
 
 XEmbedTrayWatch::~XEmbedTrayWatch() = default;
 
