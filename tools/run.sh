@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running need, builds Darvelio as a packager does (the
-# preset "packager", without the tests) and starts it on the bundled dictionary. Arguments go to the program (for example --hide).
+# preset "packager", without the tests) and starts it on the bundled dictionary.
+# Arguments go to the program (for example --hide).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
