@@ -11,15 +11,15 @@ die() {
 }
 
 # configure_and_build BUILD_DIRECTORY "CMAKE OPTIONS OF A NEW DIRECTORY" TARGET...
-# Configures a new build directory once with the given options; an existing one keeps
-# its options. Benchmarks are switched on either way.
+# Configures a new build directory once with the preset "benchmarks" and the given
+# options; an existing one keeps its options. Benchmarks are switched on either way.
 configure_and_build() {
   local build_dir=$1 first_options=$2
   shift 2
   log "Building in $build_dir"
   local options=(-DDARVELIO_BUILD_BENCHMARKS=ON)
   # shellcheck disable=SC2206  # the options are words
-  [[ -f $build_dir/CMakeCache.txt ]] || options+=(-DCMAKE_BUILD_TYPE=Release $first_options)
+  [[ -f $build_dir/CMakeCache.txt ]] || options+=(--preset benchmarks $first_options)
   cmake -S "$source_dir" -B "$build_dir" "${options[@]}" >/dev/null
   cmake --build "$build_dir" -j"${DARVELIO_JOBS:-2}" --target "$@"
 }

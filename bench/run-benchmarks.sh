@@ -28,7 +28,7 @@ locale_name=de_DE.UTF-8
 ours=(env -u LC_ALL -u LC_COLLATE LANG=$locale_name)
 german_sort=(env LC_ALL=$locale_name sort -f)
 
-configure_and_build "$build_dir" "-DDARVELIO_BUILD_GUI=OFF -DBUILD_TESTING=OFF" \
+configure_and_build "$build_dir" -DDARVELIO_BUILD_GUI=OFF \
   darvelio_generate darvelio_load_timing darvelio_benchmark
 bin=$build_dir/bin
 require_german_locale

@@ -29,7 +29,7 @@ runs=${DARVELIO_RUNS:-5}
 keys=${DARVELIO_KEYS:-20}
 locale_name=de_DE.UTF-8
 
-configure_and_build "$build_dir" "-DDARVELIO_BUILD_GUI=ON -DBUILD_TESTING=OFF" \
+configure_and_build "$build_dir" "" \
   darvelio darvelio_startup_timing darvelio_redraw_timing
 bin=$build_dir/bin
 require_german_locale

@@ -32,7 +32,7 @@ runs=${DARVELIO_RUNS:-15}
 lines=1000000
 locale_name=de_DE.UTF-8
 
-configure_and_build "$build_dir" "-DDARVELIO_BUILD_GUI=ON -DBUILD_TESTING=OFF" \
+configure_and_build "$build_dir" "" \
   darvelio darvelio_generate darvelio_startup_timing darvelio_bare_window
 bin=$build_dir/bin
 require_german_locale

@@ -46,7 +46,7 @@ done
 for needed in /usr/share/games/fortunes/de /usr/share/games/fortunes/eo/proverbaro /usr/share/man/de/man1; do
   [[ -e $needed ]] || die "$needed is missing (Debian packages fortunes-de, fortunes-eo, manpages-de)"
 done
-configure_and_build "$build_dir" "-DDARVELIO_BUILD_GUI=OFF -DBUILD_TESTING=OFF" darvelio_text_coverage
+configure_and_build "$build_dir" -DDARVELIO_BUILD_GUI=OFF darvelio_text_coverage
 require_german_locale
 
 texts=${DARVELIO_KEEP_TEXTS:-}

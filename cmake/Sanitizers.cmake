@@ -2,8 +2,6 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target of the build.
 # Undefined behaviour stops the program at its first report, so a test cannot pass
 # over one.
-option(DARVELIO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-
 if(DARVELIO_SANITIZE)
   set(DARVELIO_SANITIZER_FLAGS
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

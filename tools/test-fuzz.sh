@@ -14,10 +14,7 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${DARVELIO_FUZZ_BUILD_DIR:-$source_dir/build-fuzz}
 jobs=${DARVELIO_JOBS:-2}
 
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DDARVELIO_BUILD_FUZZERS=ON \
-  -DDARVELIO_BUILD_GUI=OFF -DDARVELIO_BUILD_BENCHMARKS=OFF \
-  -DDARVELIO_FUZZ_SECONDS="${DARVELIO_FUZZ_SECONDS:-20}"
+cmake -S "$source_dir" --preset fuzz -B "$build_dir" -DDARVELIO_FUZZ_SECONDS="${DARVELIO_FUZZ_SECONDS:-20}"
 cmake --build "$build_dir" -j"$jobs" --target darvelio_fuzzers
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -12,8 +12,7 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${DARVELIO_ASAN_BUILD_DIR:-$source_dir/build-asan}
 jobs=${DARVELIO_JOBS:-2}
 
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDARVELIO_SANITIZE=ON -DDARVELIO_BUILD_BENCHMARKS=OFF
+cmake -S "$source_dir" --preset sanitize -B "$build_dir"
 cmake --build "$build_dir" -j"$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

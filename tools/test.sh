@@ -14,13 +14,13 @@ build=${DARVELIO_BUILD_DIR:-build}
 packager_build=$build-packager
 rm -rf "$build" "$packager_build" "$build-asan" "$build-fuzz"
 
-cmake -S . -B "$packager_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+# The configurations are the presets of CMakePresets.json, in these scripts' directories.
+cmake --preset packager -B "$packager_build"
 cmake --build "$packager_build" -j"$(nproc)"
 
 DARVELIO_ASAN_BUILD_DIR=$build-asan bash tools/test-sanitized.sh
 DARVELIO_FUZZ_BUILD_DIR=$build-fuzz bash tools/test-fuzz.sh
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --preset default -B "$build"
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

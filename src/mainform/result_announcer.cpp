@@ -2,36 +2,8 @@
 #include "mainform/result_announcer.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-
-#include "mainform/tfmainform.h"
 
 namespace darvelio {
-
-namespace {
-
-class AnnouncerAccessible : public QAccessibleWidget {
-public:
-    explicit AnnouncerAccessible(ResultAnnouncer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return static_cast<const ResultAnnouncer*>(widget())->Text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* AccessibleWithRole(const QString&, QObject* object)
-{
-    if (auto* announcer = qobject_cast<ResultAnnouncer*>(object))
-        return new AnnouncerAccessible(announcer);
-    if (auto* window = qobject_cast<TFmainform*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
-    return nullptr;
-}
-
-}  // namespace
 
 ResultAnnouncer::ResultAnnouncer(QWidget& window) : QWidget(&window)
 {
@@ -48,15 +20,6 @@ void ResultAnnouncer::Announce(const QString& text)
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
-}
-
-void InstallAccessibleRoles()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(AccessibleWithRole);
-        return true;
-    }();
-    (void)installed;
 }
 
 }  // namespace darvelio

@@ -23,8 +23,4 @@ private:
     QString text_;
 };
 
-// Gives the main window the role of a frame and the announcer that of a notification;
-// Qt would report both as plain panes. Installs once however often it is called.
-void InstallAccessibleRoles();
-
 }  // namespace darvelio

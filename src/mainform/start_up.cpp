@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "mainform/accessible_roles.h"
 #include "mainform/after_first_frame.h"
 #include "mainform/star_icon.h"
 #include "mainform/tray_icon.h"
@@ -15,6 +16,7 @@ std::unique_ptr<TFmainform> StartMainWindow(const StartOptions& options, ErrorBo
 {
     const bool startHidden = StartsHidden(options.commandLine, options.trayAvailable || options.trayUnsettled);
 
+    InstallAccessibleRoles();
     auto form = std::make_unique<TFmainform>(options.trayAvailable, options.lists, errorBox);
     if (options.handedOver())
         return nullptr;
@@ -38,7 +40,7 @@ constexpr int trayAnswerWaitMilliseconds = 1000;
 void ShowUnlessTrayComesInTime(TFmainform& form, const TrayPresence& presence)
 {
     const auto showWithoutTray = [&form, &presence] {
-        if (form.isHidden() && !presence.Present())
+        if (form.isHidden() && !MayHide(presence.Present()))
             form.TrayMenuShowClick();
     };
     if (presence.Settled()) {

@@ -15,9 +15,9 @@ void ReportFirstResultsOnce(std::int32_t countDeut, std::int32_t countEspa)
     if (reported || !std::getenv("DARVELIO_REPORT_STARTUP"))
         return;
     reported = true;
-    // Written from the event loop's next turn, once the window has been shown: on the X
-    // server that comes before the window's first frame, so the benchmarks take their
-    // figures from the frames and keep this line as a report of its own.
+    // Written from the event loop's next turn, once the window's show has been handled;
+    // its first frame is drawn and reaches the X server after that, so the benchmarks
+    // take their figures from the frames and keep this line as a report of its own.
     QTimer::singleShot(0, [countDeut, countEspa] {
         const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
             std::chrono::system_clock::now().time_since_epoch());

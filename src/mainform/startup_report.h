@@ -5,9 +5,11 @@
 
 namespace darvelio {
 
-// When DARVELIO_REPORT_STARTUP is set, prints once to stderr, as the first result
-// windows have been drawn: "darvelio-first-results <microseconds since the epoch>
-// <German entries> <Esperanto entries>". Prints nothing otherwise.
+// When DARVELIO_REPORT_STARTUP is set, prints once to stderr, in the event loop's turn
+// after the window was first shown with its first results filled in: "darvelio-first-results
+// <microseconds since the epoch> <German entries> <Esperanto entries>". The line marks
+// the results in the window, not on the screen: the window's first frame comes after
+// it (on an X server some tens of milliseconds later). Prints nothing otherwise.
 void ReportFirstResultsOnce(std::int32_t countDeut, std::int32_t countEspa);
 
 }  // namespace darvelio

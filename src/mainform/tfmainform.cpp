@@ -52,7 +52,7 @@ void PrepareRowList(QTableWidget& grid)
 
 QFont StartUpFont()
 {
-    QFont font("Sans");
+    QFont font(QString::fromLatin1(kStartUpFontFamily));
     font.setPixelSize(kStartUpFontPixels);
     return font;
 }
@@ -91,7 +91,7 @@ TFmainform::TFmainform(bool trayAvailable, std::shared_ptr<BackgroundListLoad> l
           Guarded([&] { handled = FormKeyDown(key, ctrlHeld); });
           return handled;
       })),
-      announcer_((InstallAccessibleRoles(), new ResultAnnouncer(*this)))
+      announcer_(new ResultAnnouncer(*this))
 {
     // The controls inherit the font they get at start-up already as they are created:
     // their texts are laid out, and the font loaded, once instead of twice.
@@ -264,7 +264,7 @@ void TFmainform::ShowTheWindow()
 
 void TFmainform::HideWindow()
 {
-    if (!tray_->Available())
+    if (!MayHide(tray_->Available()))
         return;
     hide();
     UpdateTrayMenu();
@@ -275,10 +275,9 @@ void TFmainform::UpdateTrayMenu()
     tray_->SetWindowShown(WindowOnScreen(isVisible(), isMinimized()));
 }
 
-// A window hidden in a tray that went away could never be reached again.
 void TFmainform::ReturnFromMissingTray(bool trayAvailable)
 {
-    if (!trayAvailable && isHidden())
+    if (isHidden() && !MayHide(trayAvailable))
         ShowTheWindow();
 }
 

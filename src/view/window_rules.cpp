@@ -56,9 +56,14 @@ bool AsksToStartInTray(const CommandLine& commandLine)
     return commandLine.hide && commandLine.lookup == LookupRequest::None;
 }
 
+bool MayHide(bool trayAvailable)
+{
+    return trayAvailable;
+}
+
 bool StartsHidden(const CommandLine& commandLine, bool trayAvailable)
 {
-    return trayAvailable && AsksToStartInTray(commandLine);
+    return MayHide(trayAvailable) && AsksToStartInTray(commandLine);
 }
 
 }  // namespace darvelio

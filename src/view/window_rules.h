@@ -17,8 +17,10 @@ inline constexpr int kWindowHeight = 520;
 // How long the search waits after the last change of the search text.
 inline constexpr int kSearchDelayMilliseconds = 300;
 
-// The text height every control of the window has once the program has started, and
+// The font every control of the window has once the program has started (a family
+// name that fontconfig resolves to the system's sans-serif face), its text height and
 // the row height of both lists, in pixels.
+inline constexpr const char* kStartUpFontFamily = "Sans";
 inline constexpr int kStartUpFontPixels = 16;
 inline constexpr int kListRowPixels = 22;
 // A result window shows six entries, the current one in row 2.
@@ -45,8 +47,12 @@ WindowSize ApplySizeRule(WindowSize size);
 // to look up, which is to be shown.
 bool AsksToStartInTray(const CommandLine& commandLine);
 
-// Whether the program starts in the tray: asked to, and there is a tray to live in;
-// without one it would run unseen.
+// Whether the window may be hidden: only into a tray, from which the user can bring it
+// back. Without one the program would run unseen, so a window that is hidden while no
+// tray is there is shown again.
+bool MayHide(bool trayAvailable);
+
+// Whether the program starts in the tray: asked to, and it may hide.
 bool StartsHidden(const CommandLine& commandLine, bool trayAvailable);
 
 // Whether the user sees the window: shown and not minimised. A minimised window counts
