@@ -11,9 +11,7 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${DARVELIO_CLANG_BUILD_DIR:-$source_dir/build-clang}
 jobs=${DARVELIO_JOBS:-2}
 
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-  -DDARVELIO_BUILD_GUI=OFF -DDARVELIO_BUILD_BENCHMARKS=OFF
+cmake --preset clang -S "$source_dir" -B "$build_dir"
 cmake --build "$build_dir" -j"$jobs"
 
 # The data checks read the data files alone, whatever the compiler.
