@@ -9,8 +9,10 @@
 
 namespace darvelio {
 
-// Puts the list into ascending order under CompareEntries (not stable) and marks it sorted.
-void SortEntries(WordList& list);
+struct FoundPosition {
+    std::int32_t position = 0;  // 0 .. count
+    bool found = false;
+};
 
 // Bisection for the place of word in a sorted list: the number of entries that sort
 // before it, or the first entry equal to it that the bisection meets.
