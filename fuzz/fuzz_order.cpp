@@ -128,8 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> lines = FileLines(bytes);
     CheckLoad(bytes, lines);
 
-    // The first inOrder lines in order, the others after them as they come, in UTF-8
-    // with a line end after each, which the loader splits into the same lines.
+    // The first inOrder lines in order, the others after them as they come, each
+    // ending in LF.
     std::vector<std::string> runFirst = lines;
     const std::size_t inOrder = lines.empty() ? 0 : size % (lines.size() + 1);
     std::stable_sort(runFirst.begin(), runFirst.begin() + static_cast<std::ptrdiff_t>(inOrder),
