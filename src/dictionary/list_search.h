@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "dictionary/text_store.h"
-#include "dictionary/word_order.h"
+#include "dictionary/word_list.h"
 
 namespace darvelio {
 

@@ -28,6 +28,12 @@ namespace darvelio {
 
 class OpenedFile;
 
+// Where a word belongs in a sorted list (FindPosition, word_order.h).
+struct FoundPosition {
+    std::int32_t position = 0;  // 0 .. count
+    bool found = false;
+};
+
 // The entry lines of one data file, sorted by the user's collation as they are
 // loaded; read-only afterwards.
 class WordList {

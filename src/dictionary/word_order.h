@@ -9,11 +9,6 @@
 
 namespace darvelio {
 
-struct FoundPosition {
-    std::int32_t position = 0;  // 0 .. count
-    bool found = false;
-};
-
 // Bisection for the place of word in a sorted list: the number of entries that sort
 // before it, or the first entry equal to it that the bisection meets.
 // Throws "Cannot use find on unsorted list" for an unsorted list.
