@@ -70,7 +70,7 @@ public:
     struct Slot {
         std::uint64_t high;
         std::uint64_t low;
-        std::uint32_t place;  // block << 21 | offset << 8 | length (up to 255), in the chain
+        std::uint32_t place;  // block, offset (TextStore::kOffsetBits) and length (up to 255), packed; in the chain
     };
 
 private:

@@ -43,7 +43,7 @@ void EntrySorter::AddBlocks(const std::vector<TextBlock>& blocks)
 void EntrySorter::Finish(LineSink& out)
 {
     if (threads_ > 1 && bytes_ >= kParallelBytes) {
-        // Each chain of a first rank is a range of the sorted list of its own.
+        // Each chain of one rank of the first character is a range of the sorted list of its own.
         sorter_.SortChains(top_, 0, out, [this](LineSink& known) {
             SortRankedInParallel(store_, collation_, top_, threads_, known);
         });
