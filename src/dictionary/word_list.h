@@ -44,6 +44,7 @@ public:
     // An empty list, not sorted.
     WordList();
     ~WordList();
+    // A list moved from may only be assigned to or destroyed.
     WordList(WordList&&) noexcept;
     WordList& operator=(WordList&&) noexcept;
 
