@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "dictionary/character_ranks.h"
 #include "dictionary/dictionary_error.h"
 #include "dictionary/entry_collator.h"
 #include "dictionary/locale_ranks.h"
+#include "platform/platform.h"
 
 #include <unicode/ucol.h>
 #include <unicode/uiter.h>
@@ -34,14 +34,7 @@ int Sign(UCollationResult result)
 
 std::string CollationLocaleFromEnvironment()
 {
-    std::string name;
-    for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) {
-            name = value;
-            break;
-        }
-    }
+    const std::string name = platform::UserLocaleName();
     // A POSIX name has its codeset after a dot and a modifier ("@euro") after an at
     // sign, where ICU reads keywords ("@collation=phonebook").
     const std::size_t at = name.find('@');

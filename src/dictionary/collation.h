@@ -57,9 +57,9 @@ inline int OrderByKeys(const SortKeyPrefix& a, const SortKeyPrefix& b)
     return byteA < byteB ? -1 : 1;
 }
 
-// The ICU locale name for the user's collation: the first non-empty of LC_ALL,
-// LC_COLLATE and LANG without codeset and modifier; "C", "POSIX" or nothing give
-// ICU's root collation.
+// The ICU locale name for the user's collation: the system's name of the user's
+// locale (platform::UserLocaleName) without codeset and modifier; "C", "POSIX" or
+// nothing give ICU's root collation.
 std::string CollationLocaleFromEnvironment();
 
 // Case-insensitive, accent-sensitive collation of UTF-8 strings in one locale:

@@ -2,23 +2,16 @@
 #include "dictionary/entry_sort.h"
 
 #include <algorithm>
-#include <thread>
-
-#include <sched.h>
 
 #include "dictionary/collation.h"
 #include "dictionary/parallel_sort.h"
+#include "platform/platform.h"
 
 namespace darvelio {
 
 unsigned ListSortThreads()
 {
-    // The cores this process may run on, which a container or a CPU mask can make
-    // fewer than the machine's.
-    cpu_set_t cores;
-    const unsigned count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? static_cast<unsigned>(CPU_COUNT(&cores))
-                                                                            : std::thread::hardware_concurrency();
-    return std::max(1u, count / 2);
+    return std::max(1u, platform::UsableProcessorCount() / 2);
 }
 
 EntrySorter::EntrySorter(TextStore& store, const Collation& collation, unsigned threads)

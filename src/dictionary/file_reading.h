@@ -4,21 +4,19 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/platform.h"
+
 namespace darvelio {
 
-// A data file opened for reading only, which other programs may read but, as far as
-// they honour advisory locks, not write while it is open. Closed on every path.
+// A data file opened for reading only, errors reported as the core's error. Closed on
+// every path.
 class OpenedFile {
 public:
     // Throws "Unable to open file "<path>": <system's reason>" when the file can't be
     // opened, and for anything but a regular file (a pipe or a device may never end).
     explicit OpenedFile(const std::string& path);
-    ~OpenedFile();
-    OpenedFile(const OpenedFile&) = delete;
-    OpenedFile& operator=(const OpenedFile&) = delete;
-
     // The file's size when it was opened.
-    std::size_t Size() const { return size_; }
+    std::size_t Size() const { return file_.Size(); }
     // Reads the next bytes, at most capacity of them, into buffer; 0 at the end of the
     // file. A failing read throws the same error as a failing open.
     std::size_t Read(char* buffer, std::size_t capacity);
@@ -26,8 +24,7 @@ public:
 
 private:
     std::string path_;
-    int descriptor_ = -1;
-    std::size_t size_ = 0;
+    platform::ReadOnlyFile file_;
 };
 
 }  // namespace darvelio

@@ -7,6 +7,7 @@
 
 #include "dictionary/dictionary_error.h"
 #include "dictionary/list_contents.h"
+#include "platform/platform.h"
 
 namespace darvelio {
 
@@ -128,7 +129,7 @@ bool ListSearch::Step()
             step_ = kFinish;
             return true;
         }
-        __builtin_prefetch(text.fences8.data() + (level_ - 1) * 8);
+        platform::Prefetch(text.fences8.data() + (level_ - 1) * 8);
         {
             // The 64 groups among which the word lies, asked for now rather than once
             // the next step has chosen 8 of them: their wait overlaps the fences'.
@@ -137,8 +138,8 @@ bool ListSearch::Step()
             const char* from = reinterpret_cast<const char*>(text.groups.data() + first);
             const char* to = reinterpret_cast<const char*>(text.groups.data() + end);
             for (; from < to; from += 64)
-                __builtin_prefetch(from);
-            __builtin_prefetch(to - 1);
+                platform::Prefetch(from);
+            platform::Prefetch(to - 1);
         }
         step_ = kEighths;
         return true;
@@ -147,8 +148,8 @@ bool ListSearch::Step()
         level_ = EightBefore(first, std::min(first + 8, text.fences8.size()), 8,
                              [&](std::size_t i) { return text.fences8[i]; });
         const char* groups = reinterpret_cast<const char*>(text.groups.data() + (level_ - 1) * 8);
-        __builtin_prefetch(groups);
-        __builtin_prefetch(groups + 64);
+        platform::Prefetch(groups);
+        platform::Prefetch(groups + 64);
         step_ = kGroups;
         return true;
     }
@@ -178,10 +179,10 @@ bool ListSearch::Step()
         const TextBlock& block = text.blocks[place.block];
         const std::size_t textEnd = std::min(block.used, place.offset + std::size_t{640});
         for (std::size_t offset = place.offset; offset < textEnd; offset += 64)
-            __builtin_prefetch(block.data + offset);
+            platform::Prefetch(block.data + offset);
         if (checkNext_) {
             const TextChain::Place next = text.groups[groupsBefore_].Place();
-            __builtin_prefetch(text.blocks[next.block].data + next.offset);
+            platform::Prefetch(text.blocks[next.block].data + next.offset);
         }
         step_ = kFinish;
         return true;

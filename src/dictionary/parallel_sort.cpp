@@ -9,7 +9,7 @@
 #include <system_error>
 #include <thread>
 
-#include <malloc.h>
+#include "platform/platform.h"
 
 namespace darvelio {
 
@@ -124,7 +124,7 @@ void SortRankedInParallel(TextStore& store, const Collation& collation, RankChai
     }
     // The workers' scratch memory, freed as they ended, would stay with their threads'
     // heaps for the rest of the run.
-    ::malloc_trim(0);
+    platform::ReturnFreeHeapMemory();
 }
 
 }  // namespace darvelio

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/program_directory.h"
 
-#include <climits>
-#include <filesystem>
-
 namespace darvelio {
 
 std::string ProgramDirectory(std::string_view executablePath)
@@ -12,11 +9,6 @@ std::string ProgramDirectory(std::string_view executablePath)
     if (delimiter == std::string_view::npos)
         return std::string();
     return std::string(executablePath.substr(0, delimiter + 1));
-}
-
-std::string RunningExecutablePath()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").string();
 }
 
 }  // namespace darvelio

@@ -10,7 +10,4 @@ namespace darvelio {
 // colon, with that delimiter kept: "/opt/darvelio/darvelio" gives "/opt/darvelio/".
 std::string ProgramDirectory(std::string_view executablePath);
 
-// The full, real path of the running executable as the system reports it.
-std::string RunningExecutablePath();
-
 }  // namespace darvelio

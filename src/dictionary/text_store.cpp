@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include <sys/mman.h>
+#include "platform/platform.h"
 
 namespace darvelio {
 
@@ -26,30 +26,21 @@ TextStore::TextStore(std::size_t expectedBytes)
     // Room for the lines' padding at block ends and for the blocks a sort holds while
     // it moves lines on; blocks beyond it come from malloc.
     const std::size_t wanted = RoundUp(expectedBytes + expectedBytes / 64 + 64 * kBlockSize, kBlockSize);
-    const std::size_t reserved = wanted + kHugePage;
-    void* mapped = ::mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (mapped == MAP_FAILED)
+    // The region starts on a huge page.
+    region_ = platform::ReserveMemory(wanted, kHugePage);
+    if (!region_)
         return;  // every block from malloc
-    // The region starts on a huge page; what lies before and after it is unmapped.
-    char* start = static_cast<char*>(mapped);
-    char* aligned = reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(start), kHugePage));
-    if (aligned > start)
-        ::munmap(start, static_cast<std::size_t>(aligned - start));
-    const std::size_t tail = reserved - static_cast<std::size_t>(aligned - start) - wanted;
-    if (tail > 0)
-        ::munmap(aligned + wanted, tail);
-    region_ = aligned;
     regionSize_ = wanted;
     // Huge pages only where the text will fill them: a huge page is resident as a whole.
     const std::size_t huge = std::min(expectedBytes / kHugePage * kHugePage, regionSize_);
     if (huge > 0)
-        ::madvise(region_, huge, MADV_HUGEPAGE);
+        platform::PreferHugePages(region_, huge);
 }
 
 TextStore::~TextStore()
 {
     if (region_)
-        ::munmap(region_, regionSize_);
+        platform::ReleaseMemory(region_, regionSize_);
     for (char* block : extra_)
         std::free(block);
     for (char* block : own_)
@@ -109,7 +100,7 @@ void TextStore::ReleaseFreeBlocks()
     // and lookups in the split pages were measured no slower.
     for (char* block : free_) {
         if (block >= region_ && block < region_ + regionSize_)
-            ::madvise(block, kBlockSize, MADV_DONTNEED);
+            platform::DiscardPages(block, kBlockSize);
     }
 }
 

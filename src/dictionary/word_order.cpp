@@ -35,7 +35,7 @@ std::pair<std::int32_t, std::int32_t> LookUpIndexInBoth(const WordList& first, s
     ListSearch one(first, word);
     ListSearch other(second, word, &one);
     // In turns: while one waits for what its last step asked for, the other steps.
-    while (one.Step() | other.Step()) {
+    while (int{one.Step()} | int{other.Step()}) {
     }
     return {Clamped(one.Result().position, firstCount), Clamped(other.Result().position, secondCount)};
 }

@@ -18,10 +18,10 @@
 #include "mainform/start_up.h"
 #include "mainform/tray_presence.h"
 #include "mainform/window_requests.h"
+#include "platform/platform.h"
 #include "view/command_line.h"
 #include "view/printed_lookup.h"
 #include "view/program_texts.h"
-#include "view/thread_priority.h"
 #include "view/window_rules.h"
 
 namespace {
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
 
     // The dictionary loads while the platform starts; error texts are in the user's language.
     std::setlocale(LC_ALL, "");
-    const std::string executable = darvelio::RunningExecutablePath();
+    const std::string executable = darvelio::platform::RunningExecutablePath();
     if (commandLine.print) {
         // No display, no window and no bus: the dictionary core alone, on the console.
         std::ios::sync_with_stdio(false);
@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
     // that would be when the window's first control asks for a font. Read beside the
     // platform's start instead; Qt then finds them read.
     const std::jthread fontConfiguration([] {
-        darvelio::RunThisThreadInBackground();
+        darvelio::platform::RunThisThreadInBackground();
         FcInit();
     });
     auto lists = std::make_shared<darvelio::BackgroundListLoad>(darvelio::ProgramDirectory(executable));
@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
     // to be asked whether it reads the image's format: in the window's first paint,
     // for the style's first pixmap. Load them beside the window's construction.
     const std::jthread imageFormats([] {
-        darvelio::RunThisThreadInBackground();
+        darvelio::platform::RunThisThreadInBackground();
         QImageReader::supportedImageFormats();
     });
     // The window is shown by start-up, or by the tray; it never quits the program by hiding.

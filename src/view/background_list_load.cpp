@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/background_list_load.h"
 
-#include "view/thread_priority.h"
+#include "platform/platform.h"
 
 namespace darvelio {
 
 BackgroundListLoad::BackgroundListLoad(std::string programDirectory)
     : done_(std::async(std::launch::async, [this, directory = std::move(programDirectory)] {
-          RunThisThreadInBackground();
+          platform::RunThisThreadInBackground();
           try {
               LoadDictionaryLists(directory, lists_);
           } catch (...) {

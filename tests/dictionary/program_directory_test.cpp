@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "dictionary/program_directory.h"
-#include "support/temp_directory.h"
 
 namespace darvelio {
 namespace {
@@ -21,18 +18,6 @@ TEST(ProgramDirectory, CutsAfterTheLastDelimiter)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProgramDirectory(c.path), c.directory) << c.path;
-}
-
-TEST(ProgramDirectory, FollowsTheExecutableNotTheWorkingDirectory)
-{
-    const std::string before = ProgramDirectory(RunningExecutablePath());
-    testing::TempDirectory elsewhere;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(elsewhere.Path());
-    const std::string after = ProgramDirectory(RunningExecutablePath());
-    std::filesystem::current_path(previous);
-    EXPECT_EQ(before, after);
-    EXPECT_TRUE(std::filesystem::exists(after + "dictionary_tests"));
 }
 
 }  // namespace
