@@ -63,17 +63,15 @@ std::vector<std::string> Sorted(const std::vector<std::string>& lines, unsigned 
     std::vector<std::string> sorted;
     std::size_t wrongGroups = 0;
     for (std::uint32_t block = 0; block < text.blocks.size(); ++block) {
-        for (std::size_t offset = 0; offset < text.blocks[block].used;) {
-            const StoredLine line = LineIn(text.blocks[block], offset);
+        ForEachLine(text.blocks[block], [&](std::string_view line, std::size_t offset) {
             if (sorted.size() % ListText::kGroupSize == 0) {
                 const ListText::Group& group = text.groups.at(sorted.size() / ListText::kGroupSize);
                 if (group.Place().block != block || group.Place().offset != offset ||
-                    group.Fence() != collation.KeyPrefix(line.text).high)
+                    group.Fence() != collation.KeyPrefix(line).high)
                     ++wrongGroups;
             }
-            sorted.emplace_back(line.text);
-            offset = line.next;
-        }
+            sorted.emplace_back(line);
+        });
     }
     EXPECT_EQ(wrongGroups, 0u) << threads << " threads";
     EXPECT_EQ(text.count, static_cast<std::int32_t>(sorted.size()));
