@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// WordList::LoadFromBytes on arbitrary bytes: every byte-order mark, encoding and mix
-// of line ends. The entries must be the lines of the file's text, found here
+// WordList::LoadBytes on arbitrary bytes: every byte-order mark, encoding and mix
+// of line ends. The entries must be the lines of the file's text (in the order of the
+// sort, which the other fuzzers check), found here
 // independently of the loader: the mark is not text, UTF-16 is decoded with an
 // unpaired surrogate or an odd final byte as U+FFFD, and a line ends at the first CR
 // or LF, one CR and then one LF being skipped, with no entry after the final line end.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -89,15 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     darvelio::WordList list;
-    list.LoadFromBytes(bytes);
+    list.LoadBytes(bytes);
 
     const std::string text = FileText(bytes);
-    const std::vector<std::string_view> lines = Lines(text);
+    std::vector<std::string_view> lines = Lines(text);
     Require(list.Count() == static_cast<std::int32_t>(lines.size()), "one entry for each line");
-    auto line = lines.begin();
-    for (const std::string_view entry : list) {
+    std::vector<std::string_view> entries(list.begin(), list.end());
+    for (const std::string_view entry : entries)
         Require(entry.find_first_of("\r\n") == std::string_view::npos, "no entry holds a line end");
-        Require(entry == *line++, "each entry is its line, byte for byte");
-    }
+    std::sort(entries.begin(), entries.end());
+    std::sort(lines.begin(), lines.end());
+    Require(entries == lines, "the entries are the lines, byte for byte");
     return 0;
 }

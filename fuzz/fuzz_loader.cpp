@@ -33,6 +33,8 @@
 
 #include "dictionary/collation.h"
 #include "dictionary/entry_sort.h"
+#include "dictionary/file_reading.h"
+#include "dictionary/line_reader.h"
 #include "dictionary/list_loading.h"
 #include "dictionary/word_order.h"
 #include "fuzz_check.h"
@@ -135,9 +137,11 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::string>
 // The entries of a file as the list must hold them, split as the loader splits lines.
 std::vector<std::string> EntriesOf(const std::filesystem::path& path)
 {
-    darvelio::WordList list;
-    list.LoadFromFile(path.string());
-    return std::vector<std::string>(list.begin(), list.end());
+    darvelio::OpenedFile file(path.string());
+    darvelio::LineReader reader(file);
+    std::vector<std::string> entries;
+    reader.ForEachLine([&entries](std::string_view line) { entries.emplace_back(line); });
+    return entries;
 }
 
 // Whether neighbours of the list share more than kLongCommonPrefix bytes.

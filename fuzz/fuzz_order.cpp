@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// SortEntries and FindPosition on arbitrary lines under the German collation: the
-// sorted list is a permutation in ascending order, CompareEntries is antisymmetric,
-// and the lookup finds the same place as a plain bisection over CompareEntries, alone
-// and side by side with another lookup, a place that splits the list correctly.
+// Loading (which sorts) and FindPosition on arbitrary lines under the German
+// collation: the list is a permutation of the lines in ascending order, CompareEntries
+// is antisymmetric, and the lookup finds the same place as a plain bisection over
+// CompareEntries, alone and side by side with another lookup, a place that splits the
+// list correctly. Each input is loaded twice: as it is, and with a first run of its
+// lines put in order, so that the loader takes that run straight into the sorted text
+// and hands it to the sort at the first line out of order (or never, where the run is
+// all of them); the input chooses where the run ends.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +16,7 @@
 #include <vector>
 
 #include "dictionary/collation.h"
+#include "dictionary/line_reader.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_order.h"
 #include "support/reference_bisection.h"
@@ -79,12 +84,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+// The lines of bytes in file order, split as the loader splits them.
+std::vector<std::string> FileLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    darvelio::LineReader reader(bytes);
+    reader.ForEachLine([&lines](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+// Loads text and checks the list against lines, the text's lines in file order.
+void CheckLoad(std::string_view text, const std::vector<std::string>& lines)
 {
     darvelio::WordList list;
-    list.LoadFromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::vector<std::string> lines = Entries(list);
-    darvelio::SortEntries(list);
+    list.LoadBytes(text);
     const std::vector<std::string> sorted = Entries(list);
 
     std::vector<std::string> before = lines;
@@ -103,5 +118,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const std::string& word : LookedUpWords(lines))
         CheckLookUp(list, sorted, word);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::vector<std::string> lines = FileLines(bytes);
+    CheckLoad(bytes, lines);
+
+    // The first inOrder lines in order, the others after them as they come, each
+    // ending in LF.
+    std::vector<std::string> runFirst = lines;
+    const std::size_t inOrder = lines.empty() ? 0 : size % (lines.size() + 1);
+    std::stable_sort(runFirst.begin(), runFirst.begin() + static_cast<std::ptrdiff_t>(inOrder),
+                     [](const std::string& a, const std::string& b) { return CompareEntries(a, b) < 0; });
+    std::string text;
+    for (const std::string& line : runFirst)
+        text += line + "\n";
+    CheckLoad(text, FileLines(text));
     return 0;
 }

@@ -11,18 +11,17 @@ namespace darvelio {
 namespace {
 
 // A chain of at most this many bytes (a long line counted as one block) is sorted by
-// its keys; a larger one is dealt by the next rank first. Its blocks go back to the
+// its keys; a larger one is dealt by the ranks at the next depth first. Its blocks go back to the
 // store only when all its lines are written out, so this is also about the most that
 // each sorting thread holds beyond the text.
 constexpr std::size_t kSmallChain = std::size_t{64} << 10;
-// Lines that share this many ranks are sorted by their keys, however many they are.
-constexpr int kDeepestRank = 24;
+// Lines still equal at this depth are sorted by their keys, however many they are.
+constexpr int kDeepestDeal = 24;
 // A slot's place: the block in its chain, the offset in the block and the line's
 // length, 255 for 255 bytes or more.
 constexpr int kLengthBits = 8;
-constexpr int kOffsetBits = 13;
+constexpr int kOffsetBits = TextStore::kOffsetBits;
 constexpr std::uint32_t kLongLine = (1u << kLengthBits) - 1;
-static_assert(TextStore::kBlockSize <= std::size_t{1} << kOffsetBits);
 constexpr std::size_t kPlaceableBlocks = std::size_t{1} << (32 - kOffsetBits - kLengthBits);
 
 std::uint32_t PlaceOf(std::size_t block, std::size_t offset, std::size_t length)
@@ -37,17 +36,6 @@ static_assert(sizeof(Slot) == 24);
 SortKeyPrefix KeyOf(const Slot& slot)
 {
     return {slot.high, slot.low};
-}
-
-// Calls take(line, offset) for each line of a block.
-template <typename Take>
-void ForEachLine(const TextBlock& block, Take take)
-{
-    for (std::size_t offset = 0; offset < block.used;) {
-        const StoredLine line = LineIn(block, offset);
-        take(line.text, offset);
-        offset = line.next;
-    }
 }
 
 // Sorts the slots of one small chain: by their keys as far as the keys decide, by
@@ -69,8 +57,8 @@ public:
         return LineIn(block, offset).text;
     }
 
-    // Sorts slots whose keys start at rank keyRank of their lines.
-    void Sort(Slot* first, Slot* last, int keyRank) const
+    // Sorts slots whose keys start at depth keyDepth of their lines.
+    void Sort(Slot* first, Slot* last, int keyDepth) const
     {
         // Keys without an unknown character order their lines byte by byte; they are
         // sorted by radix. The others are sorted by the full rule and merged in.
@@ -81,9 +69,9 @@ public:
                 return (order != 0 ? order : collation_.Order(Line(a), Line(b))) < 0;
             });
         }
-        SortWords(first, incomplete, keyRank, 0);
+        SortWords(first, incomplete, keyDepth, 0);
         if (incomplete != last) {
-            // Sorting may have given keys of later ranks to some slots: the merge reads
+            // Sorting may have given keys of deeper characters to some slots: the merge reads
             // the lines alone.
             std::inplace_merge(first, incomplete, last, [this](const Slot& a, const Slot& b) {
                 return collation_.Order(Line(a), Line(b)) < 0;
@@ -93,10 +81,10 @@ public:
 
 private:
     static constexpr std::ptrdiff_t kSmall = 48;
-    // Lines whose keys are equal up to this rank are sorted by ICU's comparison, which
-    // skips their common start at once: a key of the next ranks would read it again
-    // from the start of the line, and each rank deeper would take a frame more.
-    static constexpr int kDeepestKeyRank = 64;
+    // Lines whose keys are equal down to this depth are sorted by ICU's comparison,
+    // which skips their common start at once: a key of the next characters would read
+    // it again from the start of the line, and each key deeper would take a frame more.
+    static constexpr int kDeepestKeyDepth = 64;
 
     // For complete keys.
     bool Less(const Slot& a, const Slot& b) const
@@ -113,7 +101,7 @@ private:
     // Complete keys by one of their two words (the words before it being equal): a
     // radix sort from the least byte up, a pass skipped where all bytes are alike,
     // then each run of equal words by the next word, or by the ranks after the key.
-    void SortWords(Slot* first, Slot* last, int keyRank, int word) const
+    void SortWords(Slot* first, Slot* last, int keyDepth, int word) const
     {
         const std::size_t count = static_cast<std::size_t>(last - first);
         if (count < 2)
@@ -153,25 +141,25 @@ private:
             while (end < last && Word(*end, word) == value)
                 ++end;
             if (end - run > 1) {
-                if ((value & 0xFF) == SortKeyPrefix::kEndOfText) {
+                if ((value & 0xFF) == kEndOfText) {
                     // The lines end within the key: their ranks are equal to the end.
                     std::sort(run, end, [this](const Slot& a, const Slot& b) {
                         return collation_.Order(Line(a), Line(b)) < 0;
                     });
                 } else if (word == 0) {
-                    SortWords(run, end, keyRank, 1);
-                } else if (const int nextRank = keyRank + SortKeyPrefix::kLength; nextRank >= kDeepestKeyRank) {
+                    SortWords(run, end, keyDepth, 1);
+                } else if (const int nextDepth = keyDepth + SortKeyPrefix::kLength; nextDepth >= kDeepestKeyDepth) {
                     std::sort(run, end, [this](const Slot& a, const Slot& b) {
                         return collation_.Compare(Line(a), Line(b)) < 0;
                     });
                 } else {
                     // Equal keys that don't end: the ranks after them decide.
                     for (Slot* slot = run; slot < end; ++slot) {
-                        const SortKeyPrefix key = collation_.KeyPrefix(Line(*slot), nextRank);
+                        const SortKeyPrefix key = collation_.KeyPrefix(Line(*slot), nextDepth);
                         slot->high = key.high;
                         slot->low = key.low;
                     }
-                    Sort(run, end, nextRank);
+                    Sort(run, end, nextDepth);
                 }
             }
             run = end;
@@ -197,46 +185,46 @@ ChainSorter::ChainSorter(BlockSource& store, const Collation& collation)
 {
 }
 
-void ChainSorter::Deal(RankChains& chains, std::string_view line, int rank) const
+void ChainSorter::Deal(RankChains& chains, std::string_view line, int depth) const
 {
-    // Where the characters up to the rank are plain ones, the byte there tells it.
+    // Where the characters down to depth are of one byte each, the byte there tells its rank.
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
-    const auto index = static_cast<std::size_t>(rank);
+    const auto index = static_cast<std::size_t>(depth);
     std::size_t plain = 0;
-    while (plain <= index && plain < line.size() && ranks_.plainRank[bytes[plain]] != 0)
+    while (plain <= index && plain < line.size() && ranks_.OneByteRankAt(bytes, plain, line.size()) != 0)
         ++plain;
     std::uint8_t value;
     if (plain > index)
-        value = ranks_.plainRank[bytes[index]];
+        value = ranks_.OneByteRankAt(bytes, index, line.size());
     else if (plain == line.size())
-        value = SortKeyPrefix::kEndOfText;
+        value = kEndOfText;
     else
-        value = collation_.RankAt(line, rank);
+        value = collation_.RankAt(line, depth);
     chains[value].Append(line);
 }
 
-void ChainSorter::SortChains(RankChains& chains, int rank, LineSink& out)
+void ChainSorter::SortChains(RankChains& chains, int depth, LineSink& out)
 {
-    SortChains(chains, rank, out, [&](LineSink& known) {
-        for (std::size_t value = SortKeyPrefix::kEndOfText; value < chains.size(); ++value)
-            SortRanked(chains, value, rank, known);
+    SortChains(chains, depth, out, [&](LineSink& known) {
+        for (std::size_t value = kEndOfText; value < chains.size(); ++value)
+            SortRanked(chains, value, depth, known);
     });
 }
 
-void ChainSorter::SortRanked(RankChains& chains, std::size_t value, int rank, LineSink& out)
+void ChainSorter::SortRanked(RankChains& chains, std::size_t value, int depth, LineSink& out)
 {
-    // Lines that end before the rank have equal ranks to their ends: no rank deals them.
-    if (value == SortKeyPrefix::kEndOfText)
-        SortSmall(chains[value], rank, out);
+    // Lines that end before depth have equal ranks to their ends: no rank deals them.
+    if (value == kEndOfText)
+        SortSmall(chains[value], depth, out);
     else
-        SortChain(chains[value], rank + 1, out);
+        SortChain(chains[value], depth + 1, out);
 }
 
-void ChainSorter::MergeAside(TextChain& known, TextChain& unknown, int rank, LineSink& out)
+void ChainSorter::MergeAside(TextChain& known, TextChain& unknown, int depth, LineSink& out)
 {
     TextChain aside(store_);
     ChainSink asideSink(aside);
-    SortSmall(unknown, rank, asideSink);
+    SortSmall(unknown, depth, asideSink);
 
     struct Cursor {
         std::vector<TextBlock>& blocks;
@@ -267,29 +255,29 @@ void ChainSorter::MergeAside(TextChain& known, TextChain& unknown, int rank, Lin
     aside.Blocks().clear();
 }
 
-void ChainSorter::SortChain(TextChain& chain, int rank, LineSink& out)
+void ChainSorter::SortChain(TextChain& chain, int depth, LineSink& out)
 {
     if (chain.Blocks().empty())
         return;
     // A line in a block of its own counts as one block: dealing would copy all of it
-    // for every rank again, and a chain of a few long lines is sorted by keys at once.
+    // for every depth again, and a chain of a few long lines is sorted by keys at once.
     std::size_t bytes = 0;
     for (const TextBlock& block : chain.Blocks())
         bytes += block.own ? TextStore::kBlockSize : block.used;
-    if (bytes <= kSmallChain || rank >= kDeepestRank) {
-        SortSmall(chain, rank, out);
+    if (bytes <= kSmallChain || depth >= kDeepestDeal) {
+        SortSmall(chain, depth, out);
         return;
     }
     RankChains dealt = NewChains();
     for (const TextBlock& block : chain.Blocks()) {
-        ForEachLine(block, [&](std::string_view line, std::size_t) { Deal(dealt, line, rank); });
+        ForEachLine(block, [&](std::string_view line, std::size_t) { Deal(dealt, line, depth); });
         store_.GiveBack(block);
     }
     chain.Blocks().clear();
-    SortChains(dealt, rank, out);
+    SortChains(dealt, depth, out);
 }
 
-void ChainSorter::SortSmall(TextChain& chain, int rank, LineSink& out)
+void ChainSorter::SortSmall(TextChain& chain, int depth, LineSink& out)
 {
     std::vector<TextBlock>& blocks = chain.Blocks();
     if (blocks.empty())
@@ -307,12 +295,12 @@ void ChainSorter::SortSmall(TextChain& chain, int rank, LineSink& out)
         slots_.clear();
         for (std::size_t index = 0; index < blocks.size(); ++index) {
             ForEachLine(blocks[index], [&](std::string_view line, std::size_t offset) {
-                const SortKeyPrefix key = collation_.KeyPrefix(line, rank);
+                const SortKeyPrefix key = collation_.KeyPrefix(line, depth);
                 slots_.push_back({key.high, key.low, PlaceOf(index, offset, line.size())});
             });
         }
         const SlotSort sort(chain, collation_, temp_);
-        sort.Sort(slots_.data(), slots_.data() + slots_.size(), rank);
+        sort.Sort(slots_.data(), slots_.data() + slots_.size(), depth);
         for (const Slot& slot : slots_)
             out.Append(sort.Line(slot));
     }

@@ -10,30 +10,7 @@
 #include <unicode/uset.h>
 #include <unicode/uversion.h>
 
-#include "dictionary/collation.h"
-
 namespace darvelio {
-
-UCollator* OpenEntryCollator(const char* icuLocale, UErrorCode* status)
-{
-    // A locale ICU doesn't know gives its root collation with a warning, not a failure.
-    UCollator* collator = ucol_open(icuLocale, status);
-    // A name it can't even read as a locale (a first part of twelve letters or more)
-    // is a locale it doesn't know all the same.
-    if (*status == U_ILLEGAL_ARGUMENT_ERROR) {
-        *status = U_ZERO_ERROR;
-        collator = ucol_open("root", status);
-    }
-    if (U_SUCCESS(*status)) {
-        ucol_setStrength(collator, UCOL_SECONDARY);
-        ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
-    }
-    if (U_FAILURE(*status)) {
-        ucol_close(collator);
-        return nullptr;
-    }
-    return collator;
-}
 
 CharacterRanks ComputeCharacterRanks(const UCollator* collator)
 {
@@ -117,7 +94,7 @@ CharacterRanks ComputeCharacterRanks(const UCollator* collator)
     }
     std::stable_sort(singles.begin(), singles.end(),
                      [&](UChar a, UChar b) { return primaryOrder(a, b) == UCOL_LESS; });
-    int rank = SortKeyPrefix::kEndOfText;
+    int rank = kEndOfText;
     for (std::size_t i = 0; i < singles.size() && rank < 255; ++i) {
         if (i == 0 || primaryOrder(singles[i - 1], singles[i]) != UCOL_EQUAL)
             ++rank;

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include <unicode/utypes.h>
+#include "dictionary/special_ranks.h"
 
 struct UCollator;
 
@@ -36,11 +36,21 @@ struct CharacterRanks {
     std::array<std::uint8_t, 256> startingRank{};
     // Whether the byte is an ASCII character with a rank that continues no contraction.
     std::array<bool, 256> safeFollower{};
-};
 
-// The collator of entry lines in a locale: strength secondary, punctuation and spaces
-// significant. Null with status set where ICU fails.
-UCollator* OpenEntryCollator(const char* icuLocale, UErrorCode* status);
+    // The rank of byte as a character of one byte: its plain rank, or its starting
+    // rank where followerSafe (the byte after it is a safe follower, or there is
+    // none); 0 where it has neither.
+    std::uint8_t OneByteRank(unsigned char byte, bool followerSafe) const
+    {
+        // A byte has a plain rank or a starting one, not both.
+        return static_cast<std::uint8_t>(plainRank[byte] | (startingRank[byte] & -static_cast<int>(followerSafe)));
+    }
+    // The same for the byte at of a text of size bytes.
+    std::uint8_t OneByteRankAt(const unsigned char* text, std::size_t at, std::size_t size) const
+    {
+        return OneByteRank(text[at], at + 1 == size || safeFollower[text[at + 1]]);
+    }
+};
 
 // The ranks of a collator's characters, computed from the collator. Walking its
 // contractions takes tens of milliseconds, most of a start-up with a small dictionary.
@@ -54,9 +64,5 @@ std::string CollatorIdentity(const UCollator* collator);
 // Ranks computed when the program was built, for collators of one of a few
 // identities (built_in_ranks.cpp); null for any other.
 const CharacterRanks* BuiltInRanks(std::string_view identity);
-
-// The ranks of a collator's characters, once per locale and process: built in where
-// the collator's identity is one of the built-in ones, computed otherwise.
-std::shared_ptr<const CharacterRanks> RanksOfLocale(const std::string& locale, const UCollator* collator);
 
 }  // namespace darvelio

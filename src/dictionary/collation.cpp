@@ -8,6 +8,8 @@
 
 #include "dictionary/character_ranks.h"
 #include "dictionary/dictionary_error.h"
+#include "dictionary/entry_collator.h"
+#include "dictionary/locale_ranks.h"
 #include "platform/platform.h"
 
 #include <unicode/ucol.h>
@@ -116,11 +118,7 @@ std::uint64_t PlainRanks(const CharacterRanks& ranks, const unsigned char* text)
 {
     std::uint64_t word = 0;
     for (int index = 0; index < 8; ++index) {
-        const unsigned char byte = text[index];
-        // A byte has a plain rank or a starting one, not both.
-        const std::uint8_t starting =
-            ranks.startingRank[byte] & -static_cast<std::uint8_t>(ranks.safeFollower[text[index + 1]]);
-        word = word << 8 | (ranks.plainRank[byte] | starting);
+        word = word << 8 | ranks.OneByteRank(text[index], ranks.safeFollower[text[index + 1]]);
     }
     return word;
 }
@@ -155,23 +153,17 @@ public:
             return rank;
         }
         if (position_ >= text_.size())
-            return SortKeyPrefix::kEndOfText;
-        const auto byte = static_cast<unsigned char>(text_[position_]);
-        if (const std::uint8_t plain = ranks_->plainRank[byte]) {
+            return kEndOfText;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
+        if (const std::uint8_t oneByte = ranks_->OneByteRankAt(bytes, position_, text_.size())) {
             ++position_;
-            return plain;
-        }
-        if (const std::uint8_t starting = ranks_->startingRank[byte];
-            starting != 0 && (position_ + 1 == text_.size() ||
-                              ranks_->safeFollower[static_cast<unsigned char>(text_[position_ + 1])])) {
-            ++position_;
-            return starting;
+            return oneByte;
         }
         const Character character = At(position_);
         if (character.rank == 0 ||
             (character.beginsContraction && position_ + character.length < text_.size() &&
              MayContract(position_ + character.length)))
-            return SortKeyPrefix::kUnknownCharacter;
+            return kUnknownCharacter;
         position_ += character.length;
         pending_ = character.secondRank;
         return character.rank;
@@ -247,24 +239,20 @@ int Collation::Order(std::string_view a, std::string_view b) const
         if (plain < 8)
             break;
     }
-    while (same < differs) {
-        const auto byte = static_cast<unsigned char>(a[same]);
-        if (ranks.plainRank[byte] == 0 &&
-            (ranks.startingRank[byte] == 0 || same + 1 == differs ||
-             !ranks.safeFollower[static_cast<unsigned char>(a[same + 1])]))
-            break;
+    // The last common byte's follower differs between the texts: it is no safe one.
+    while (same < differs &&
+           ranks.OneByteRank(bytesA[same], same + 1 < differs && ranks.safeFollower[bytesA[same + 1]]) != 0)
         ++same;
-    }
     RankReader left(ranks, a, same);
     RankReader right(ranks, b, same);
     for (;;) {
         const std::uint8_t x = left.Next();
         const std::uint8_t y = right.Next();
-        if (x == SortKeyPrefix::kUnknownCharacter || y == SortKeyPrefix::kUnknownCharacter)
+        if (x == kUnknownCharacter || y == kUnknownCharacter)
             return Compare(a, b);
         if (x != y)
             return x < y ? -1 : 1;  // the end of a text is the least rank
-        if (x == SortKeyPrefix::kEndOfText)
+        if (x == kEndOfText)
             return a == b ? 0 : Compare(a, b);  // equal weights: accents decide
     }
 }
@@ -277,7 +265,7 @@ std::uint64_t EndedAfter(std::uint64_t word, std::size_t ranked)
     if (ranked >= 8)
         return word;
     const std::uint64_t kept = ranked == 0 ? 0 : ~std::uint64_t{0} << (8 * (8 - ranked));
-    return (word & kept) | (0x0101010101010101u * SortKeyPrefix::kEndOfText & ~kept);
+    return (word & kept) | (0x0101010101010101u * kEndOfText & ~kept);
 }
 
 // The key of a text's first kLength characters as far as each is a character of one
@@ -303,24 +291,17 @@ int PlainKey(const CharacterRanks& ranks, const unsigned char* text, std::size_t
 
 }  // namespace
 
-SortKeyPrefix Collation::KeyPrefix(std::string_view text, int fromRank) const
+SortKeyPrefix Collation::KeyPrefix(std::string_view text, int fromDepth) const
 {
     const CharacterRanks& ranks = *ranks_;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t position = 0;
-    // Most characters are plain ASCII ones: their ranks come straight from the bytes.
-    // A plain character, or one that begins a contraction before a safe one (or the end).
-    const auto fast = [&](std::size_t at) -> std::uint8_t {
-        if (const std::uint8_t plain = ranks.plainRank[bytes[at]])
-            return plain;
-        const std::uint8_t starting = ranks.startingRank[bytes[at]];
-        return starting != 0 && (at + 1 == size || ranks.safeFollower[bytes[at + 1]]) ? starting : 0;
-    };
-    while (fromRank > 0 && position < size && fast(position) != 0)
-        ++position, --fromRank;
+    // Most characters are ASCII ones of one byte: their ranks come straight from the bytes.
+    while (fromDepth > 0 && position < size && ranks.OneByteRankAt(bytes, position, size) != 0)
+        ++position, --fromDepth;
     RankReader reader(ranks, text, position);
-    for (; fromRank > 0; --fromRank)
+    for (; fromDepth > 0; --fromDepth)
         reader.Next();
     // The ranks of the plain characters at the start, one byte each; the rest one
     // character after the other.
@@ -339,10 +320,10 @@ SortKeyPrefix Collation::KeyPrefix(std::string_view text, int fromRank) const
             low = plain.low >> (64 - 8 * (index - 8));
         reader = RankReader(ranks, text, position + static_cast<std::size_t>(index));
     }
-    std::uint8_t fill = SortKeyPrefix::kEndOfText;
+    std::uint8_t fill = kEndOfText;
     for (; index < SortKeyPrefix::kLength; ++index) {
         const std::uint8_t rank = reader.Next();
-        if (rank <= SortKeyPrefix::kEndOfText) {
+        if (rank <= kEndOfText) {
             fill = rank;
             break;
         }
@@ -408,10 +389,10 @@ const CharacterRanks& Collation::Ranks() const
     return *ranks_;
 }
 
-std::uint8_t Collation::RankAt(std::string_view text, int index) const
+std::uint8_t Collation::RankAt(std::string_view text, int depth) const
 {
     RankReader reader(*ranks_, text);
-    for (int skipped = 0; skipped < index; ++skipped)
+    for (int skipped = 0; skipped < depth; ++skipped)
         reader.Next();
     return reader.Next();
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/special_ranks.h"
+
 struct UCollator;
 
 namespace darvelio {
@@ -25,8 +27,6 @@ namespace darvelio {
 // both have ranked (or ended) order their strings; otherwise only a full comparison can.
 struct SortKeyPrefix {
     static constexpr int kLength = 16;
-    static constexpr std::uint8_t kUnknownCharacter = 0;
-    static constexpr std::uint8_t kEndOfText = 1;
 
     std::uint64_t high = 0;  // bytes 0 to 7, the first in the top bits
     std::uint64_t low = 0;   // bytes 8 to 15
@@ -52,7 +52,7 @@ inline int OrderByKeys(const SortKeyPrefix& a, const SortKeyPrefix& b)
                                           : 8 + std::countl_zero(a.low ^ b.low) / 8;
     const std::uint8_t byteA = a.ByteAt(first);
     const std::uint8_t byteB = b.ByteAt(first);
-    if (byteA == SortKeyPrefix::kUnknownCharacter || byteB == SortKeyPrefix::kUnknownCharacter)
+    if (byteA == kUnknownCharacter || byteB == kUnknownCharacter)
         return 0;
     return byteA < byteB ? -1 : 1;
 }
@@ -84,12 +84,12 @@ public:
     // compares where they can't: an unranked character before the first difference,
     // or texts of equal primary weights, which only their accents can order.
     int Order(std::string_view a, std::string_view b) const;
-    // The key of the ranks of text, from its rank fromRank on.
-    SortKeyPrefix KeyPrefix(std::string_view text, int fromRank = 0) const;
-    // Rank index of text (counted from 0): a rank from 2 up, kEndOfText past the end,
-    // or kUnknownCharacter where the ranks stop telling. Only for an index that the
-    // ranks before it reach.
-    std::uint8_t RankAt(std::string_view text, int index) const;
+    // The key of the ranks of text's characters from depth fromDepth on.
+    SortKeyPrefix KeyPrefix(std::string_view text, int fromDepth = 0) const;
+    // The rank of text's character at depth (counted from 0): a rank from 2 up,
+    // kEndOfText past the end, or kUnknownCharacter where the ranks stop telling.
+    // Only for a depth that the ranks before it reach.
+    std::uint8_t RankAt(std::string_view text, int depth) const;
 
     // The first kKeyStartBytes of ICU's sort key of text (all of it where shorter):
     // byte for byte in the order of the texts, as far as it goes. Runs of characters

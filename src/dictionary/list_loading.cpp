@@ -17,7 +17,7 @@ void LoadDictionaryLists(const std::string& programDirectory, DictionaryLists& l
         // file is never opened. Then it is read and sorted on a second thread while
         // the Esperanto file is read and sorted here.
         auto germanFile = std::make_unique<OpenedFile>(programDirectory + kGermanFileName);
-        const auto loadGerman = [&lists, &germanFile] { lists.deut->LoadSortedFromFile(std::move(germanFile)); };
+        const auto loadGerman = [&lists, &germanFile] { lists.deut->Load(std::move(germanFile)); };
         std::future<void> german;
         try {
             german = std::async(std::launch::async, loadGerman);
@@ -27,7 +27,7 @@ void LoadDictionaryLists(const std::string& programDirectory, DictionaryLists& l
         }
         std::exception_ptr esperantoError;
         try {
-            lists.espa->LoadSortedFromFile(programDirectory + kEsperantoFileName);
+            lists.espa->Load(programDirectory + kEsperantoFileName);
         } catch (...) {
             esperantoError = std::current_exception();
         }

@@ -22,7 +22,7 @@ public:
     Ranges(TextStore& store, const Collation& collation, RankChains& chains)
         : store_(store), collation_(collation), chains_(chains)
     {
-        for (std::size_t value = SortKeyPrefix::kEndOfText; value < chains.size(); ++value) {
+        for (std::size_t value = kEndOfText; value < chains.size(); ++value) {
             if (!chains[value].Blocks().empty())
                 values_.push_back(value);
         }

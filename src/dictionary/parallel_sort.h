@@ -5,7 +5,7 @@
 
 namespace darvelio {
 
-// Sorts the chains of known ranks of a list's lines dealt by their first rank
+// Sorts the chains of known ranks of a list's lines dealt by their first character's rank
 // (chains[kEndOfText] on) into out in rank order, as ChainSorter::SortRanked sorts
 // each, on threads worker threads. Each chain is a range of the sorted list of its
 // own: a worker sorts it into a chain of its own, and this thread hands the ranges'

@@ -11,6 +11,7 @@
 #include <unicode/ucol.h>
 
 #include "dictionary/character_ranks.h"
+#include "dictionary/entry_collator.h"
 
 namespace {
 

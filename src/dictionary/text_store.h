@@ -46,6 +46,17 @@ inline StoredLine LineIn(const TextBlock& block, std::size_t offset)
     return {std::string_view(block.data + offset + 2, length), offset + 2 + length};
 }
 
+// Calls take(line, offset) for each line of a block, in order.
+template <typename Take>
+void ForEachLine(const TextBlock& block, Take take)
+{
+    for (std::size_t offset = 0; offset < block.used;) {
+        const StoredLine line = LineIn(block, offset);
+        take(line.text, offset);
+        offset = line.next;
+    }
+}
+
 // Where chains of lines take their blocks from and give them back to.
 class BlockSource {
 public:
@@ -70,6 +81,9 @@ protected:
 class TextStore final : public BlockSource {
 public:
     static constexpr std::size_t kBlockSize = std::size_t{8} << 10;
+    // The bits of an offset in a block, where a place is packed into a number.
+    static constexpr int kOffsetBits = 13;
+    static_assert(kBlockSize <= std::size_t{1} << kOffsetBits);
 
     // expectedBytes: about the size of the text it will hold.
     explicit TextStore(std::size_t expectedBytes);

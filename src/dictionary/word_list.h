@@ -1,153 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// How a list is loaded and sorted (WordList::Load, word_list.cpp):
+//   LineReader (line_reader.h) reads the file a piece at a time and splits it into lines;
+//   as long as the lines come in order under the user's Collation (collation.h), each
+//   goes straight into the sorted text (ListTextBuilder, list_text.h), so that a file
+//   in order needs no sort. The first line out of order hands the lines so far and all
+//   later ones to the EntrySorter (entry_sort.h), which deals them into chains by the
+//   rank of their first character; the file is closed; the ChainSorter (chain_sort.h)
+//   then sorts each chain by the ranks of the characters deeper in (a radix sort), a
+//   small chain by its sort keys, and a large list's chains on several threads at once
+//   (parallel_sort.h). The lines live in blocks of one TextStore (text_store.h), which
+//   the sort hands back and takes again as it moves lines on. The sorted text keeps
+//   the place and the key of the first line of each group of lines (ListText), through
+//   which a lookup (list_search.h) finds its place.
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include "dictionary/collation.h"
-#include "dictionary/entry_sort.h"
-#include "dictionary/text_store.h"
 
 namespace darvelio {
 
 class OpenedFile;
 
+// Where a word belongs in a sorted list (FindPosition, word_order.h).
 struct FoundPosition {
     std::int32_t position = 0;  // 0 .. count
     bool found = false;
 };
 
-// The entry lines of one data file, in list order in blocks of text, with the place
-// of every 16th line (ListText::kGroupSize). Filled once, then sorted once; read-only afterwards.
+// The entry lines of one data file, sorted by the user's collation as they are
+// loaded; read-only afterwards.
 class WordList {
 public:
     class Iterator;
+    struct Contents;  // the private implementation (list_contents.h)
 
+    // An empty list, not sorted.
     WordList();
     ~WordList();
+    // A list moved from may only be assigned to or destroyed.
     WordList(WordList&&) noexcept;
     WordList& operator=(WordList&&) noexcept;
 
-    // Replaces the content by the file's lines in file order. On failure the error
+    // Replaces the content by the file's lines, sorted. On failure the error
     // "Unable to open file ..." is thrown and the list is left unchanged.
-    void LoadFromFile(const std::string& path);
-    // The same from a file's bytes already in memory (errors name no file).
-    void LoadFromBytes(std::string_view fileBytes);
-    // LoadFromFile and Sort in one: lines that come in order go straight into the
-    // sorted list, the first line out of order hands them all to the sorter, and the
-    // file is closed before the sort finishes.
-    void LoadSortedFromFile(const std::string& path);
-    // The same for a file opened already.
-    void LoadSortedFromFile(std::unique_ptr<OpenedFile> file);
+    void Load(const std::string& path);
+    // The same for a file opened already, which is closed once it is read, before
+    // the sort finishes.
+    void Load(std::unique_ptr<OpenedFile> file);
+    // The same for a file's bytes already in memory (errors name no file).
+    void LoadBytes(std::string_view fileBytes);
 
-    std::int32_t Count() const { return text_.count; }
+    std::int32_t Count() const;
     // A copy of entry line i; throws "List index (i) out of bounds" outside 0..Count()-1.
     std::string Entry(std::int32_t index) const;
     // The same without the copy, valid as long as the list lives unchanged.
     std::string_view EntryView(std::int32_t index) const;
-
     // Calls take(index, line) for the entries first .. end - 1 (within 0 .. Count()),
     // in list order, reading each line once.
-    template <typename Take>
-    void ForEachEntry(std::int32_t first, std::int32_t end, Take take) const
-    {
-        TextChain::Place place = PlaceOf(first);
-        for (std::int32_t index = first; index < end; ++index) {
-            const std::string_view line = LineAt(place);
-            take(index, line);
-            if (index + 1 < end)
-                place = After(place, line);
-        }
-    }
+    void ForEachEntry(std::int32_t first, std::int32_t end,
+                      const std::function<void(std::int32_t, std::string_view)>& take) const;
 
     // Every entry in list order, as views valid as long as the list lives unchanged.
     Iterator begin() const;
     Iterator end() const;
 
-    // SortEntries and FindPosition (word_order.h).
-    void Sort();
-    FoundPosition Find(std::string_view word) const;
-
-    // Find in steps, each of which asks for the memory the next one reads, so that the
-    // steps of two searches taken in turns wait side by side (LookUpIndexInBoth).
-    class Search {
-    public:
-        // Throws "Cannot use find on unsorted list" for an unsorted list.
-        Search(const WordList& list, std::string_view word);
-        // The same word as other in list, reusing its key where the collations agree.
-        Search(const WordList& list, const Search& other);
-        // Takes the next step; false once the result is known.
-        bool Step();
-        FoundPosition Result() const { return result_; }
-
-    private:
-        enum StepName { kSixtyFourths, kEighths, kGroups, kFinish, kDone };
-
-        // 1 where the fence shows that its group's first entry sorts before the word,
-        // 0 where it shows that it doesn't, -1 where only the entry's text can tell.
-        int FenceBefore(std::uint64_t fence) const;
-        bool Before(std::size_t group, std::uint64_t fence) const;
-        // Collation::Order of the line at place and the word, by their KeyStart where
-        // the line has one and the starts decide.
-        int OrderAt(TextChain::Place place) const;
-        std::size_t SixtyFourthsBefore() const;
-        template <typename FenceOf>
-        std::size_t EightBefore(std::size_t first, std::size_t end, std::size_t stride, FenceOf fenceOf) const;
-        template <typename FenceOf>
-        std::size_t CountBefore(std::size_t first, std::size_t end, std::size_t stride, FenceOf fenceOf) const;
-        void Finish();
-
-        const WordList& list_;
-        std::string_view word_;
-        std::uint64_t wordHigh_ = 0;
-        StepName step_ = kSixtyFourths;
-        std::size_t level_ = 0;         // blocks of 64 or 8 groups before the word
-        std::size_t groupsBefore_ = 0;  // groups whose first entry sorts before the word
-        // Whether the first entries of groups groupsBefore_ - 1 and groupsBefore_ are
-        // still to be compared: the count stands if the one sorts before the word and
-        // the other doesn't.
-        bool checkLast_ = false;
-        bool checkNext_ = false;
-        mutable std::optional<std::string> wordKey_;  // the word's KeyStart, once a long line needs it
-        FoundPosition result_;
-    };
-
-    bool Sorted() const { return sorted_; }
+    bool Sorted() const;
     // Marks an empty list as sorted, so that lookups in it give -1 instead of an error.
     // It needs no collation, so it can't fail.
     void MarkEmptySorted();
 
 private:
-    TextChain::Place PlaceOf(std::int32_t index) const;
-    std::string_view LineAt(const TextChain::Place& place) const
-    {
-        return LineIn(text_.blocks[place.block], place.offset).text;
-    }
-    // The place after the line at place, which is text.
-    TextChain::Place After(const TextChain::Place& place, std::string_view text) const
-    {
-        const std::size_t next = place.offset + LengthBytes(text.size()) + text.size();
-        if (next < text_.blocks[place.block].used)
-            return {place.block, static_cast<std::uint32_t>(next)};
-        return {place.block + 1, 0};
-    }
-    // LoadSortedFromFile, throwing ListTooLarge where the sorted text takes too many blocks.
-    void LoadAndSort(std::unique_ptr<OpenedFile> file);
-    // Gives each line of reader to take and counts them; throws for too many.
-    template <typename Take>
-    static std::size_t ReadLines(class LineReader& reader, std::string_view path, Take take);
+    friend class ListSearch;
 
-    std::unique_ptr<TextStore> store_;
-    ListText text_;
-    std::shared_ptr<const Collation> collation_;  // set by sorting, null otherwise
-    bool sorted_ = false;  // by sorting, or marked as an empty list
-    std::string path_;     // of the file the list was loaded from, for its errors
+    std::unique_ptr<Contents> contents_;
 };
 
 // A random-access iterator over the entries of a list, giving std::string_view.
@@ -161,15 +93,10 @@ public:
 
     Iterator() = default;
 
-    std::string_view operator*() const { return list_->LineAt(place_); }
+    std::string_view operator*() const { return list_->EntryView(static_cast<std::int32_t>(index_)); }
     std::string_view operator[](difference_type n) const { return *(*this + n); }
 
-    Iterator& operator++()
-    {
-        place_ = list_->After(place_, **this);
-        ++index_;
-        return *this;
-    }
+    Iterator& operator++() { return *this += 1; }
     Iterator operator++(int)
     {
         Iterator old = *this;
@@ -186,7 +113,6 @@ public:
     Iterator& operator+=(difference_type n)
     {
         index_ += n;
-        place_ = list_->PlaceOf(static_cast<std::int32_t>(index_));
         return *this;
     }
     Iterator& operator-=(difference_type n) { return *this += -n; }
@@ -199,14 +125,10 @@ public:
 
 private:
     friend class WordList;
-    Iterator(const WordList* list, difference_type index)
-        : list_(list), index_(index), place_(list->PlaceOf(static_cast<std::int32_t>(index)))
-    {
-    }
+    Iterator(const WordList* list, difference_type index) : list_(list), index_(index) {}
 
     const WordList* list_ = nullptr;
     difference_type index_ = 0;
-    TextChain::Place place_{};
 };
 
 inline WordList::Iterator WordList::begin() const { return Iterator(this, 0); }

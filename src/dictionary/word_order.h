@@ -9,9 +9,6 @@
 
 namespace darvelio {
 
-// Puts the list into ascending order under CompareEntries (not stable) and marks it sorted.
-void SortEntries(WordList& list);
-
 // Bisection for the place of word in a sorted list: the number of entries that sort
 // before it, or the first entry equal to it that the bisection meets.
 // Throws "Cannot use find on unsorted list" for an unsorted list.

@@ -29,7 +29,7 @@ void ReportError(std::ostream& errors, std::string_view programName, std::string
 bool LoadForPrinting(const std::string& path, WordList& list, std::string_view programName, std::ostream& errors)
 {
     try {
-        list.LoadSortedFromFile(path);
+        list.Load(path);
         return true;
     } catch (const DictionaryError& error) {
         list = WordList();

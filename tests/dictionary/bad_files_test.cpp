@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "dictionary/collation.h"
 #include "dictionary/dictionary_error.h"
 #include "dictionary/list_loading.h"
 #include "dictionary/word_order.h"

@@ -4,6 +4,8 @@
 #include <unicode/ucol.h>
 
 #include "dictionary/character_ranks.h"
+#include "dictionary/entry_collator.h"
+#include "dictionary/locale_ranks.h"
 
 namespace darvelio {
 namespace {

@@ -213,7 +213,7 @@ TEST_P(CollationKeys, AreTheRanksOfTheTextFromWhereTheyStart)
                                    "l", "al", "abcdefghijkmnopl", "abcdefghijkmnopll", "abcdefghijkmnopch",
                                    "abcdefghijkmnopaa", "abcdefghijkmnopl\xC2\xB7", "abcdefghijkmnop\xC3\xA4"}) {
         std::vector<std::uint8_t> ranks;
-        while (ranks.empty() || ranks.back() > SortKeyPrefix::kEndOfText)
+        while (ranks.empty() || ranks.back() > kEndOfText)
             ranks.push_back(collation.RankAt(text, static_cast<int>(ranks.size())));
         // After the end, or after the first rank that can't decide, the same byte fills the key.
         for (int from = 0; from < static_cast<int>(ranks.size()); ++from) {
@@ -239,11 +239,11 @@ TEST(CollationKeys, RankPlainLettersAndStopAtUnknownCharacters)
     EXPECT_EQ(collation.KeyPrefix("DOMO ;HAUS"), domo);
     EXPECT_EQ(collation.KeyPrefix("d\xC3\xB3mo ;Haus"), domo);  // accents wait for the full comparison
     EXPECT_FALSE(collation.KeyPrefix("\xF0\x9F\x98\x80").Complete());
-    EXPECT_EQ(collation.KeyPrefix("ab\x80").ByteAt(2), SortKeyPrefix::kUnknownCharacter);
-    EXPECT_EQ(collation.KeyPrefix("ab").ByteAt(2), SortKeyPrefix::kEndOfText);
+    EXPECT_EQ(collation.KeyPrefix("ab\x80").ByteAt(2), kUnknownCharacter);
+    EXPECT_EQ(collation.KeyPrefix("ab").ByteAt(2), kEndOfText);
     // Where a letter begins a contraction, the key stops before it when what follows may complete it.
     ScopedLocale swedish("sv_SE.UTF-8");
-    EXPECT_EQ(UserCollation().KeyPrefix("ba\xCC\x88").ByteAt(1), SortKeyPrefix::kUnknownCharacter);
+    EXPECT_EQ(UserCollation().KeyPrefix("ba\xCC\x88").ByteAt(1), kUnknownCharacter);
 }
 
 TEST(CollationKeys, RankEveryCharacterOfPlainDictionaryLines)

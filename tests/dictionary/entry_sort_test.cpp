@@ -10,6 +10,7 @@
 
 #include "dictionary/collation.h"
 #include "dictionary/entry_sort.h"
+#include "dictionary/list_text.h"
 #include "dictionary/word_list.h"
 #include "support/address_space.h"
 #include "support/scoped_locale.h"
@@ -56,23 +57,21 @@ std::vector<std::string> Sorted(const std::vector<std::string>& lines, unsigned 
     EntrySorter sorter(store, collation, threads);
     for (const std::string& line : lines)
         sorter.Add(line);
-    ListTextBuilder builder(store, &collation);
+    ListTextBuilder builder(store, collation);
     sorter.Finish(builder);
     const ListText text = builder.Take();
     std::vector<std::string> sorted;
     std::size_t wrongGroups = 0;
     for (std::uint32_t block = 0; block < text.blocks.size(); ++block) {
-        for (std::size_t offset = 0; offset < text.blocks[block].used;) {
-            const StoredLine line = LineIn(text.blocks[block], offset);
+        ForEachLine(text.blocks[block], [&](std::string_view line, std::size_t offset) {
             if (sorted.size() % ListText::kGroupSize == 0) {
                 const ListText::Group& group = text.groups.at(sorted.size() / ListText::kGroupSize);
                 if (group.Place().block != block || group.Place().offset != offset ||
-                    group.Fence() != collation.KeyPrefix(line.text).high)
+                    group.Fence() != collation.KeyPrefix(line).high)
                     ++wrongGroups;
             }
-            sorted.emplace_back(line.text);
-            offset = line.next;
-        }
+            sorted.emplace_back(line);
+        });
     }
     EXPECT_EQ(wrongGroups, 0u) << threads << " threads";
     EXPECT_EQ(text.count, static_cast<std::int32_t>(sorted.size()));
@@ -149,7 +148,7 @@ TEST(EntrySorter, LinesWithLongEqualPrefixesSortOnASmallStack)
             text += line + "\n";
         const std::string path = directory.Write("deutsch.txt", text);
         WordList list;
-        testing::RunOnSmallStack(std::size_t{512} << 10, [&] { list.LoadSortedFromFile(path); });
+        testing::RunOnSmallStack(std::size_t{512} << 10, [&] { list.Load(path); });
         std::vector<std::string> expected = c.lines;
         std::stable_sort(expected.begin(), expected.end(),
                          [](const std::string& a, const std::string& b) { return CompareEntries(a, b) < 0; });
@@ -209,8 +208,9 @@ TEST(ListCapacity, RefusesTextOfMoreBlocksThanAListCanName)
 // block past its limit rather than give it a place that would name another block.
 TEST(ListCapacity, SortedTextRefusesBlocksPastItsLimit)
 {
+    const Collation collation("root");
     TextStore store(std::size_t{1} << 16);
-    ListTextBuilder builder(store, nullptr, 2);
+    ListTextBuilder builder(store, collation, 2);
     builder.Append(std::string(4095, 'a'));
     builder.Append(std::string(4095, 'b'));
     EXPECT_THROW(builder.Append(std::string(4095, 'c')), ListTooLarge);

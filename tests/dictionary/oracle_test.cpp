@@ -172,6 +172,18 @@ TEST_P(Oracle, LoadedListsAndLookupsAreThoseOfAPlainSortAndTheBisection)
         LoadDictionaryLists(directory.DirectoryWithDelimiter(), lists);
         ExpectAsTheReference(*lists.deut, lists.countDeut, reference, words, locale + ", " + file.name + ", in file order");
         ExpectAsTheReference(*lists.espa, lists.countEspa, reference, words, locale + ", " + file.name + ", reversed");
+        // Lines in order go straight into the sorted text: a file in order needs no
+        // sort, and one in order up to the middle hands the lines so far to the sort
+        // at the first line out of order there.
+        Lines inOrderToTheMiddle = reference;
+        std::reverse(inOrderToTheMiddle.begin() + static_cast<std::ptrdiff_t>(std::min(reference.size(), reference.size() / 2 + 3)),
+                     inOrderToTheMiddle.end());
+        directory.Write(kGermanFileName, Text(reference));
+        directory.Write(kEsperantoFileName, Text(inOrderToTheMiddle));
+        LoadDictionaryLists(directory.DirectoryWithDelimiter(), lists);
+        ExpectAsTheReference(*lists.deut, lists.countDeut, reference, words, locale + ", " + file.name + ", in order");
+        ExpectAsTheReference(*lists.espa, lists.countEspa, reference, words,
+                             locale + ", " + file.name + ", in order to the middle");
     }
 }
 

@@ -29,8 +29,7 @@ std::string Lines(const std::vector<std::string>& entries)
 WordList SortedList(const std::vector<std::string>& entries)
 {
     WordList list;
-    list.LoadFromBytes(Lines(entries));
-    SortEntries(list);
+    list.LoadBytes(Lines(entries));
     return list;
 }
 
@@ -78,7 +77,7 @@ TEST(SortEntries, ASortedLoadKeepsAFileInOrderAsItIsAndSortsAnyOtherWhole)
     const testing::TempDirectory directory;
     for (const std::vector<std::string>& file : files) {
         WordList list;
-        list.LoadSortedFromFile(directory.Write("deutsch.txt", Lines(file)));
+        list.Load(directory.Write("deutsch.txt", Lines(file)));
         ASSERT_TRUE(list.Sorted());
         const std::vector<std::string> loaded(list.begin(), list.end());
         if (file == inOrder) {
@@ -88,7 +87,7 @@ TEST(SortEntries, ASortedLoadKeepsAFileInOrderAsItIsAndSortsAnyOtherWhole)
         for (std::size_t i = 0; i < loaded.size(); ++i)
             EXPECT_EQ(CompareEntries(loaded[i], inOrder[i]), 0) << Lines(file) << "entry " << i << ": " << loaded[i];
         for (const std::string_view word : {"Apfel", "domo", "zz"})
-            EXPECT_EQ(list.Find(word).position, ReferencePosition(list, word)) << Lines(file) << word;
+            EXPECT_EQ(FindPosition(list, word).position, ReferencePosition(list, word)) << Lines(file) << word;
     }
 }
 
@@ -196,25 +195,24 @@ TEST(LookUpIndexInBoth, GivesWhatTwoLookupsGive)
             }
         }
     }
-    WordList unsorted;
-    unsorted.LoadFromBytes("b\na\n");
-    EXPECT_THROW(LookUpIndexInBoth(lists[0], lists[0].Count(), unsorted, 2, "a"), DictionaryError);
+    const WordList unsorted;
+    EXPECT_THROW(LookUpIndexInBoth(lists[0], lists[0].Count(), unsorted, 0, "a"), DictionaryError);
+    EXPECT_THROW(LookUpIndexInBoth(unsorted, 0, lists[0], lists[0].Count(), "a"), DictionaryError);
 }
 
 TEST(FindPosition, AnUnsortedListIsAnError)
 {
-    WordList list;
-    list.LoadFromBytes("b\na\n");
+    // Only a list that was never loaded is unsorted: loading sorts.
+    const WordList list;
     try {
         FindPosition(list, "a");
         FAIL() << "no error";
     } catch (const DictionaryError& error) {
         EXPECT_STREQ(error.what(), "Cannot use find on unsorted list");
     }
-    WordList notEmpty;
-    notEmpty.LoadFromBytes("a\n");
-    notEmpty.MarkEmptySorted();
-    EXPECT_FALSE(notEmpty.Sorted());
+    WordList marked;
+    marked.MarkEmptySorted();
+    EXPECT_TRUE(marked.Sorted());
 }
 
 TEST(LookUpIndex, AgreesWithTheBisectionOnCompareEntriesForManyWords)

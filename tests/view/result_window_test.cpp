@@ -16,11 +16,11 @@ namespace {
 
 using Rows = std::array<std::string, kResultRows>;
 
-// A list in file order; the result window does not care whether it is sorted.
+// A list of the lines of fileBytes, sorted as loading sorts them.
 WordList ListOf(std::string_view fileBytes)
 {
     WordList list;
-    list.LoadFromBytes(fileBytes);
+    list.LoadBytes(fileBytes);
     return list;
 }
 
@@ -45,10 +45,10 @@ TEST(ShowResultWindow, ShowsTheEntriesAroundThePositionInRowTwo)
         Rows rows;
         std::string translation;
     };
-    // More entries than one group of the list's index (32), read across its end.
+    // More entries than two groups of the list's index, read across a group's end.
     std::string forty;
     for (int i = 0; i < 40; ++i)
-        forty += "e" + std::to_string(i) + " ;t" + std::to_string(i) + "\n";
+        forty += (i < 10 ? "e0" : "e") + std::to_string(i) + " ;t" + std::to_string(i) + "\n";
     const Case cases[] = {
         {kEightEntries, 0, {"", "", "e0 ", "e1 ", "e2 ", "e3 "}, "t0"},
         {forty, 31, {"e29 ", "e30 ", "e31 ", "e32 ", "e33 ", "e34 "}, "t31"},
@@ -63,7 +63,8 @@ TEST(ShowResultWindow, ShowsTheEntriesAroundThePositionInRowTwo)
         // Without a separator nothing of the line is dropped: it is all translation.
         {"abc;def", 0, {"", "", "", "", "", ""}, "abc;def"},
         {"x ;y ;z", 0, {"", "", "x ", "", "", ""}, "y ;z"},
-        {"a ;b\n\nc ;d\n", 1, {"", "a ", "", "c ", "", ""}, ""},
+        // An empty line, which sorts first, is an empty row with no translation.
+        {"a ;b\n\nc ;d\n", 0, {"", "", "", "a ", "c ", ""}, ""},
         {"Tür ;pordo\nÜbung ;ekzerco\n", 1, {"", "Tür ", "Übung ", "", "", ""}, "ekzerco"},
     };
     for (const Case& c : cases) {
@@ -102,9 +103,9 @@ TEST(ShowResultWindow, APositionOutsideAListThrowsTheIndexError)
 TEST(EntryCopyText, JoinsTheRowTextAndTheTranslation)
 {
     const WordList list = ListOf("domo ;Haus\nhundo ;Hund\nabc;def\n");
-    EXPECT_EQ(EntryCopyText(list, 1), "hundo = Hund");
-    EXPECT_EQ(EntryCopyText(list, 0), "domo = Haus");
-    EXPECT_EQ(EntryCopyText(list, 2), "= abc;def");
+    EXPECT_EQ(EntryCopyText(list, 2), "hundo = Hund");
+    EXPECT_EQ(EntryCopyText(list, 1), "domo = Haus");
+    EXPECT_EQ(EntryCopyText(list, 0), "= abc;def");
 }
 
 // Texts longer than the window can show: each character is one to four bytes, and
