@@ -412,7 +412,7 @@ def plural_in_dictionary(noun, plural, forms):
 
 
 # Classes of nouns German uses without a plural, where hunspell's speller accepts none of the
-# noun's plural candidates: (name, articles, endings, the ending all its Esperanto glosses
+# noun's plural candidates: (name, articles, endings, the ending(s) all its Esperanto glosses
 # share, or None). Doctrines in -ismus, sciences in -ik (fiziko), abstract verbal nouns made
 # of an infinitive (das Lesen: legado) and substances in -in (Adrenalin: adrenalino).
 WITHOUT_PLURAL_CLASSES = (
@@ -421,12 +421,15 @@ WITHOUT_PLURAL_CLASSES = (
     ("neuter infinitive, an action", {"das"}, ("en",), "ado"),
     ("neuter -in, a substance", {"das"}, ("in",), "ino"),
 )
+# A science in -kunde (Erdkunde: geografio) has no plural either; the speller's Kunden are
+# those of der Kunde, so this class is decided before the regular ones and without it.
+SCIENCE_IN_KUNDE = ("feminine -kunde, a science", {"die"}, ("kunde",), ("io", "iko"))
 
 
-def without_plural_class(noun, article, glosses, forms):
-    """The name of the class of nouns without a plural that noun is in, or None."""
+def without_plural_class(noun, article, glosses, forms, classes=WITHOUT_PLURAL_CLASSES):
+    """The name of the class of nouns without a plural (of classes) that noun is in, or None."""
     own = [gloss for gloss in glosses if "(→ " not in gloss]
-    for name, articles, endings, gloss_ending in WITHOUT_PLURAL_CLASSES:
+    for name, articles, endings, gloss_ending in classes:
         if article not in articles or not noun.endswith(endings):
             continue
         if gloss_ending is not None and not (own and all(gloss.endswith(gloss_ending) for gloss in own)):
@@ -441,6 +444,9 @@ def class_fact(noun, article, glosses, forms, accepted):
     """(Fact, the name of its class) for a noun of article that Ding gives no plural, by the
     regular classes, or (None, None); accepted is the set of the plural candidates hunspell's
     speller accepts."""
+    science = without_plural_class(noun, article, glosses, forms, (SCIENCE_IN_KUNDE,))
+    if science is not None:
+        return Fact(article, WITHOUT_PLURAL), science
     candidates = plural_candidates(noun, article)
     regular = regular_class(noun, article, forms)
     if regular is not None:
@@ -607,7 +613,7 @@ def derive(deutsch, by_hand, records, freedict, forms, spelled):
     return derived, reasons
 
 
-RULES = [name for name, *_ in PLURAL_CLASSES + WITHOUT_PLURAL_CLASSES]
+RULES = [name for name, *_ in PLURAL_CLASSES + WITHOUT_PLURAL_CLASSES + (SCIENCE_IN_KUNDE,)]
 
 
 def render(derived, sort_key, forms_name):

@@ -344,6 +344,8 @@ CLASS_CASES = [
     ("Fabrik", "die", ["fabriko"], {"Fabriken"}, {"Fabrik": {"Fabrik", "Fabriken"}}, "(die, Fabriken)"),
     ("Lesen", "das", ["legado"], set(), {}, "(das, ohne Plural)"),
     ("Adrenalin", "das", ["adrenalino"], set(), {}, "(das, ohne Plural)"),
+    ("Vogelkunde", "die", ["ornitologio"], {"Vogelkunden"}, {}, "(die, ohne Plural)"),
+    ("Geburtsurkunde", "die", ["naskigxatesto"], {"Geburtsurkunden"}, {}, "(die, Geburtsurkunden)"),
     # two candidates accepted: Mutter, Muttern (screw nuts) or Mütter
     ("Mutter", "die", ["patrino"], {"Muttern", "Mütter"}, {}, None),
     ("Vater", "der", ["patro"], {"Väter"}, {"Vater": {"Vater", "Vaters", "Vätern"}}, None),
