@@ -171,6 +171,36 @@ def read_facts(source, deutsch, shown_path):
     return facts, errors
 
 
+def leave_out_plural_lines(facts, deutsch, sort_key, written):
+    """Takes out of deutsch (the German side, a Side, with its forms) the generated lines of
+    a noun's plural equal to it but for accents that name only the noun, "Brüder ;frato (→
+    Bruder)", which would sort before the noun's marked line and take its lookup: the
+    marker names the plural, and the lookup of Brüder selects "Bruder (der, Brüder) ;frato".
+    written: base -> the forms the source writes, which stay (Gärten > gxardenoj (→
+    Garten)). Returns the plurals taken out."""
+    plurals = {}
+    for noun, fact in facts.nouns.items():
+        plurals.setdefault(noun, set()).update(fact.plural.split("/"))
+    for (noun, _), fact in facts.senses.items():
+        plurals.setdefault(noun, set()).update(fact.plural.split("/"))
+    rivals = {}
+    for headword in deutsch.entries:
+        rivals.setdefault(sort_key(headword)[0], set()).add(headword)
+    taken = []
+    for noun, own in plurals.items():
+        if noun not in deutsch.entries:
+            continue
+        others = rivals[sort_key(noun)[0]] - {noun}
+        # Where another word would take the lookup all the same (Faden: faden, Fäden), all stay.
+        if others and all(other in own and other not in written.get(noun, ())
+                          and all(gloss.endswith(f" (→ {noun})") for gloss in deutsch.entries[other])
+                          for other in others):
+            for other in sorted(others):
+                del deutsch.entries[other]
+            taken += sorted(others)
+    return taken
+
+
 def marker_keeping_lookups(facts, deutsch, sort_key):
     """facts.marker, but None for a noun whose marker would make the lookup of the noun
     select another headword, equal to it but for case or accents: the marker's "(" sorts

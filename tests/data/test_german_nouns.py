@@ -267,6 +267,24 @@ class Generator(GeneratorDirectories):
             with self.subTest(line=line):
                 self.assertIn(line, esperanto)
 
+    def test_a_plural_line_of_the_forms_list_gives_way_to_the_marker(self):
+        # Brüder, made by the forms list, names only Bruder: it goes, and the marker stays.
+        # Gärten is written in the source, faden is another word: their nouns lose the marker.
+        self.write({"words.txt": "Bruder = frato\nGarten = gxardeno\nGärten > gxardenoj (→ Garten)\n"
+                                 "Faden = fadeno\nfade = senguxsta\n",
+                    german_nouns.DERIVED_NAME: "Bruder = der, Brüder\nGarten = der, Gärten\nFaden = der, Fäden\n",
+                    "de-forms-hunspell.list": "Brüder Bruder noun\nFäden Faden noun\nfaden fade adjective\n"})
+        run = generate(self.source, self.output)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual((self.output / "deutsch.txt").read_text(encoding="utf-8"),
+                         "Bruder (der, Brüder) ;frato\n"
+                         "fade ;senguxsta\n"
+                         "Faden ;fadeno\n"
+                         "Fäden ;fadeno (→ Faden)\n"
+                         "faden ;senguxsta (→ fade)\n"
+                         "Garten ;gxardeno\n"
+                         "Gärten ;gxardenoj (→ Garten)\n")
+
     def test_faulty_facts_are_reported_with_file_and_line(self):
         for case, text in FACT_FAULTS:
             with self.subTest(case=case):
