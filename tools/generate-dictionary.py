@@ -283,7 +283,9 @@ def main():
         for reason, count in german_nouns.count_reasons(left_open):
             print(f"  {count:5} {reason}")
         facts, _ = german_nouns.read_facts(arguments.source, deutsch, shown_path)
+    written = german_forms.hand_forms_of(deutsch)
     german_forms.add_forms(deutsch, forms, sort_key)
+    german_nouns.leave_out_plural_lines(facts, deutsch, sort_key, written)
     deutsch.noun_marker = esperanto.noun_marker = german_nouns.marker_keeping_lookups(facts, deutsch, sort_key)
 
     outputs = {name: render(side.lines()) for name, side in zip(OUTPUT_NAMES, (deutsch, esperanto))}

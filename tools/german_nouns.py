@@ -42,7 +42,10 @@ PLURALS = re.compile(rf"^{NOUN}(?:/{NOUN})*$")
 HEADER = """\
 # The article and plural of the German nouns of data/source, "Noun = article, plural" a
 # line, derived from Ding's German-English list (trans-de-en, {ding}; GPL-2+, Frank
-# Richter) and checked against hunspell's forms in {forms} and FreeDict's genders. Written
+# Richter) and checked against hunspell's forms in {forms} and FreeDict's genders; where
+# Ding gives no plural, that of German's regular class of the noun's gender and ending, which
+# hunspell's speller accepts, alone of the noun's plural candidates (or no plural, for the
+# classes of nouns German uses without one, where it accepts none). Written
 # by python3 tools/generate-dictionary.py --refresh-german-nouns; never edit it by hand:
 # write a noun the list lacks or gets wrong in a de-nouns*.txt file, which the refresh then
 # leaves out of this list.
@@ -52,8 +55,9 @@ HEADER = """\
 class Fact:
     """The article(s) and plural of one noun, or of one of its senses."""
 
-    def __init__(self, article, plural):
-        self.article, self.plural = article, plural
+    def __init__(self, article, plural, rule=None):
+        # rule: the name of the regular class that gave the fact, None for Ding's own
+        self.article, self.plural, self.rule = article, plural, rule
 
     def marker(self):
         return f"({self.article}, {self.plural})"
@@ -165,6 +169,36 @@ def read_facts(source, deutsch, shown_path):
             if noun in deutsch.entries and noun not in facts.nouns and senses is None:
                 facts.nouns[noun] = fact
     return facts, errors
+
+
+def leave_out_plural_lines(facts, deutsch, sort_key, written):
+    """Takes out of deutsch (the German side, a Side, with its forms) the generated lines of
+    a noun's plural equal to it but for accents that name only the noun, "Brüder ;frato (→
+    Bruder)", which would sort before the noun's marked line and take its lookup: the
+    marker names the plural, and the lookup of Brüder selects "Bruder (der, Brüder) ;frato".
+    written: base -> the forms the source writes, which stay (Gärten > gxardenoj (→
+    Garten)). Returns the plurals taken out."""
+    plurals = {}
+    for noun, fact in facts.nouns.items():
+        plurals.setdefault(noun, set()).update(fact.plural.split("/"))
+    for (noun, _), fact in facts.senses.items():
+        plurals.setdefault(noun, set()).update(fact.plural.split("/"))
+    rivals = {}
+    for headword in deutsch.entries:
+        rivals.setdefault(sort_key(headword)[0], set()).add(headword)
+    taken = []
+    for noun, own in plurals.items():
+        if noun not in deutsch.entries:
+            continue
+        others = rivals[sort_key(noun)[0]] - {noun}
+        # Where another word would take the lookup all the same (Faden: faden, Fäden), all stay.
+        if others and all(other in own and other not in written.get(noun, ())
+                          and all(gloss.endswith(f" (→ {noun})") for gloss in deutsch.entries[other])
+                          for other in others):
+            for other in sorted(others):
+                del deutsch.entries[other]
+            taken += sorted(others)
+    return taken
 
 
 def marker_keeping_lookups(facts, deutsch, sort_key):
@@ -308,6 +342,12 @@ ONLY_TAXON_IN_DING = "only a taxon's plural in Ding"
 NO_PLURAL_IN_DING = "no plural in Ding"
 
 
+def ding_articles(word, records):
+    """The one article Ding's entries of word give it, or None."""
+    articles = frozenset().union(*(articles for articles, _ in records.get(word, ())))
+    return next(iter(articles)) if len(articles) == 1 else None
+
+
 def ding_fact(word, records):
     """The Fact Ding's entries of word give, or the reason they give none."""
     entries = records.get(word)
@@ -338,6 +378,130 @@ def ding_fact(word, records):
     if len(union) > 1 or len(widest) > 1:
         return None, f"two genders or plurals in Ding ({join_articles(union)}, {'/'.join(widest)})"
     return Fact(join_articles(union), widest[0]), None
+
+
+# German's regular plural classes for a noun Ding gives a gender but no plural: (name,
+# articles, endings, what the plural adds to the noun, or None where it equals the noun). A
+# class gives the plural only where hunspell's speller accepts it and none of the noun's
+# other plural candidates (PLURAL_ENDINGS, umlauted or not), and its dictionary confirms it.
+# (A masculine in -en takes the same plural where it has one, but nothing in hunspell tells
+# Nacken, Nacken from Osten, without a plural: those are written by hand.)
+PLURAL_CLASSES = (
+    ("feminine -ung, -heit, -keit, -schaft, -ion, -tät, -ei, -ik, -ur: -en", {"die"},
+     ("ung", "heit", "keit", "schaft", "ion", "tät", "ei", "ik", "ur"), "en"),
+    ("feminine -in: -innen", {"die"}, ("in",), "nen"),
+    ("feminine -e, -el, -er: -n", {"die"}, ("e", "el", "er"), "n"),
+    ("-nis: -nisse", {"die", "das"}, ("nis",), "se"),
+    ("neuter -chen, -lein: the same", {"das"}, ("chen", "lein"), None),
+    ("masculine or neuter -er, -el: the same", {"der", "das"}, ("er", "el"), None),
+)
+PLURAL_ENDINGS = ("e", "en", "n", "er", "s", "nen", "se")
+# The endings of abstract nouns, which have a plural less often than not.
+ABSTRACT = ("heit", "keit", "tät", "nis", "schaft", "ik")
+# The feminine endings a compound's first part joins with an s (Zeitungsleser).
+LINKED_BY_S = ("ung", "heit", "keit", "schaft", "ion", "tät")
+# What a masculine or neuter singular adds in its cases, or the same plural in the dative:
+# no plural candidates (des Adlers, den Adlern).
+CASE_ENDINGS = ("s", "es", "n")
+
+
+def plural_candidates(noun, article):
+    """The words that might be the plural of noun: the noun with each plural ending, umlauted
+    or not, and the umlauted noun; the noun's case forms of the singular aside."""
+    stems = [noun] + ([german_forms.with_umlaut(noun)] if german_forms.with_umlaut(noun) else [])
+    words = {stem + ending for stem in stems for ending in ("",) + PLURAL_ENDINGS} - {noun}
+    if noun.endswith(("us", "um")):
+        words.add(noun[:-2] + "en")  # Organismus, Organismen
+    if article != "die":
+        words -= {noun + ending for ending in CASE_ENDINGS}
+    elif noun.endswith(LINKED_BY_S):
+        words.discard(noun + "s")  # Direktions-, the first part of a compound
+    return words
+
+
+def regular_class(noun, article, forms):
+    """(name, plural) of the regular class of noun, or None where it is in none. An ending
+    -el, -er or -en counts after a consonant only, where it is unstressed (Spiel, Papier)."""
+    for name, articles, endings, adds in PLURAL_CLASSES:
+        ending = next((ending for ending in endings if noun.endswith(ending)), None)
+        if article not in articles or ending is None or len(noun) < len(ending) + 2:
+            continue
+        if ending in ("el", "er", "en") and noun[-len(ending) - 1] in "aeiouyäöü":
+            continue
+        if adds is None and noun.lower() in forms["verbs"]:
+            continue  # das Erbrechen: an infinitive, no diminutive
+        return name, noun if adds is None else noun + adds
+    return None
+
+
+def plural_in_dictionary(noun, plural, forms):
+    """Whether hunspell's dictionary gives the noun that plural, True or False, or None where
+    it has no stem for the noun nor for a last part of it. Its speller makes compounds of
+    any parts; its stems have the plural's flags or not (Direktion/Pm: Direktionen;
+    Dankbarkeit/m: none): the plural, or the dative plural in -n of a plural equal to the
+    noun (Adlern), is a form of the noun's stem or, for a compound the dictionary lacks, of
+    its last part's (Welthandel: Handel)."""
+    shown = plural + "n" if plural == noun and noun.endswith(("el", "er")) else plural
+    for cut in range(0, len(noun) - 2):
+        part = noun[cut].upper() + noun[cut + 1:]
+        if part in forms["stems"]:
+            return part + shown[len(noun):] in forms["stems"][part]
+    return None
+
+
+# Classes of nouns German uses without a plural, where hunspell's speller accepts none of the
+# noun's plural candidates: (name, articles, endings, the ending(s) all its Esperanto glosses
+# share, or None). Doctrines in -ismus, sciences in -ik (fiziko), abstract verbal nouns made
+# of an infinitive (das Lesen: legado) and substances in -in (Adrenalin: adrenalino).
+WITHOUT_PLURAL_CLASSES = (
+    ("masculine -ismus, a doctrine", {"der"}, ("ismus",), None),
+    ("feminine -ik, a science", {"die"}, ("ik",), "iko"),
+    ("neuter infinitive, an action", {"das"}, ("en",), "ado"),
+    ("neuter -in, a substance", {"das"}, ("in",), "ino"),
+)
+# A science in -kunde (Erdkunde: geografio) has no plural either; the speller's Kunden are
+# those of der Kunde, so this class is decided before the regular ones and without it.
+SCIENCE_IN_KUNDE = ("feminine -kunde, a science", {"die"}, ("kunde",), ("io", "iko"))
+
+
+def without_plural_class(noun, article, glosses, forms, classes=WITHOUT_PLURAL_CLASSES):
+    """The name of the class of nouns without a plural (of classes) that noun is in, or None."""
+    own = [gloss for gloss in glosses if "(→ " not in gloss]
+    for name, articles, endings, gloss_ending in classes:
+        if article not in articles or not noun.endswith(endings):
+            continue
+        if gloss_ending is not None and not (own and all(gloss.endswith(gloss_ending) for gloss in own)):
+            continue
+        if gloss_ending == "ado" and noun.lower() not in forms["verbs"]:
+            continue
+        return name
+    return None
+
+
+def class_fact(noun, article, glosses, forms, accepted):
+    """(Fact, the name of its class) for a noun of article that Ding gives no plural, by the
+    regular classes, or (None, None); accepted is the set of the plural candidates hunspell's
+    speller accepts."""
+    science = without_plural_class(noun, article, glosses, forms, (SCIENCE_IN_KUNDE,))
+    if science is not None:
+        return Fact(article, WITHOUT_PLURAL), science
+    candidates = plural_candidates(noun, article)
+    regular = regular_class(noun, article, forms)
+    if regular is not None:
+        name, plural = regular
+        # The speller alone confirms a plural that adds an ending, the dictionary's stem one
+        # equal to the noun, which the speller always accepts.
+        # The speller takes a capitalised verb for a word too (Eilen: eilen). An abstract
+        # noun (Zufriedenheit) has a plural only where the dictionary says so.
+        in_dictionary = plural_in_dictionary(noun, plural, forms)
+        if not candidates & accepted - {plural} and (plural == noun or plural in accepted) \
+                and (in_dictionary or in_dictionary is None and plural != noun and not noun.endswith(ABSTRACT)
+                     and plural.lower() not in forms["verbs"]):
+            return Fact(article, plural), name
+    name = without_plural_class(noun, article, glosses, forms)
+    if name is not None and not candidates & accepted:
+        return Fact(article, WITHOUT_PLURAL), name
+    return None, None
 
 
 def regular_plural(noun, article, plural):
@@ -410,13 +574,15 @@ def is_noun_headword(headword, glosses):
 def read_forms(path, hunspell):
     """The German nouns' forms hunspell knows: "noun": base -> its forms and "of": form ->
     its bases, from the forms list at path; "words": the nouns and their forms of the
-    hunspell dictionary (a german_forms.Hunspell), compounds aside; "verbs": its verbs."""
+    hunspell dictionary (a german_forms.Hunspell), compounds aside; "stems": its nouns'
+    stems -> their forms; "verbs": its verbs."""
     words = set()
     for stem, flags in hunspell.stems.items():
         if stem[:1].isupper():
             words |= hunspell.endings(stem, flags)
     verbs = {stem for stem in hunspell.stems if hunspell.is_verb(stem)}
-    forms = {"noun": {}, "of": {}, "words": words, "verbs": verbs}
+    stems = {stem: hunspell.endings(stem, flags) for stem, flags in hunspell.stems.items() if stem[:1].isupper()}
+    forms = {"noun": {}, "of": {}, "words": words, "verbs": verbs, "stems": stems}
     if path.is_file():
         for line in path.read_text(encoding="utf-8").split("\n"):
             fields = line.split(" ")
@@ -442,7 +608,7 @@ def derive(deutsch, by_hand, records, freedict, forms, spelled):
     """noun -> Fact for the German noun headwords of deutsch that no hand file states, and
     noun -> the reason for those that get none. spelled(words) gives those of words that
     hunspell's speller, which knows compounds, accepts."""
-    derived, reasons, compounds = {}, {}, {}
+    derived, reasons, compounds, ungiven = {}, {}, {}, {}
     for noun, glosses in deutsch.entries.items():
         if noun in by_hand or not is_noun_headword(noun, glosses):
             continue
@@ -454,6 +620,8 @@ def derive(deutsch, by_hand, records, freedict, forms, spelled):
             if reason is None:
                 derived[noun] = fact
                 continue
+        elif reason == NO_PLURAL_IN_DING and ding_articles(noun, records):
+            ungiven[noun] = ding_articles(noun, records)
         elif reason in (NOT_IN_DING, ONLY_TAXON_IN_DING):
             # A compound takes the gender and plural of its last part, where hunspell knows
             # the plural so formed. (One Ding lists without a plural may have none.)
@@ -464,7 +632,21 @@ def derive(deutsch, by_hand, records, freedict, forms, spelled):
                 compounds[noun] = fact
         reasons[noun] = reason
     plurals = {plural for fact in compounds.values() for plural in fact.plural.split("/")}
-    known = spelled(sorted(plurals))
+    # An adjective as a noun (Abgeordneter) is no masculine in -er: its adjective has the
+    # dative ending -em (abgeordnetem).
+    adjectives = {noun[:-2].lower() + "em" for noun in ungiven if noun.endswith("er")}
+    candidates = {word for noun, article in ungiven.items() for word in plural_candidates(noun, article)}
+    known = spelled(sorted(plurals | candidates | adjectives))
+    for noun, article in ungiven.items():
+        if noun.endswith("er") and noun[:-2].lower() + "em" in known:
+            reasons[noun] = ADJECTIVE_NOUN
+            continue
+        fact, rule = class_fact(noun, article, deutsch.entries[noun], forms, known)
+        genders = freedict.get(noun)
+        if fact is not None and not (genders and not genders <= {article}):
+            derived[noun] = fact
+            fact.rule = rule
+            del reasons[noun]
     for noun, fact in compounds.items():
         if all(plural in known or plural in forms["noun"].get(noun, ()) for plural in fact.plural.split("/")):
             derived[noun] = fact
@@ -472,10 +654,18 @@ def derive(deutsch, by_hand, records, freedict, forms, spelled):
     return derived, reasons
 
 
+RULES = [name for name, *_ in PLURAL_CLASSES + WITHOUT_PLURAL_CLASSES + (SCIENCE_IN_KUNDE,)]
+
+
 def render(derived, sort_key, forms_name):
-    ordered = sorted(derived, key=sort_key)
-    return HEADER.format(ding=DING_LIST, forms=forms_name) + "".join(
-        f"{noun} = {derived[noun].article}, {derived[noun].plural}\n" for noun in ordered)
+    """The derived list: Ding's facts first, then those of each regular class under its name."""
+    sections = []
+    for rule in [None] + RULES:
+        nouns = sorted((noun for noun, fact in derived.items() if fact.rule == rule), key=sort_key)
+        heading = "" if rule is None else f"\n# Ding gives the gender, the plural is that of the class: {rule}\n"
+        sections.append(heading + "".join(f"{noun} = {derived[noun].article}, {derived[noun].plural}\n"
+                                          for noun in nouns))
+    return HEADER.format(ding=DING_LIST, forms=forms_name) + "".join(sections)
 
 
 def refresh(source, deutsch, sort_key, forms_name, hunspell_dictionary, ding=DING_LIST, freedict=FREEDICT):

@@ -267,6 +267,24 @@ class Generator(GeneratorDirectories):
             with self.subTest(line=line):
                 self.assertIn(line, esperanto)
 
+    def test_a_plural_line_of_the_forms_list_gives_way_to_the_marker(self):
+        # Brüder, made by the forms list, names only Bruder: it goes, and the marker stays.
+        # Gärten is written in the source, faden is another word: their nouns lose the marker.
+        self.write({"words.txt": "Bruder = frato\nGarten = gxardeno\nGärten > gxardenoj (→ Garten)\n"
+                                 "Faden = fadeno\nfade = senguxsta\n",
+                    german_nouns.DERIVED_NAME: "Bruder = der, Brüder\nGarten = der, Gärten\nFaden = der, Fäden\n",
+                    "de-forms-hunspell.list": "Brüder Bruder noun\nFäden Faden noun\nfaden fade adjective\n"})
+        run = generate(self.source, self.output)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual((self.output / "deutsch.txt").read_text(encoding="utf-8"),
+                         "Bruder (der, Brüder) ;frato\n"
+                         "fade ;senguxsta\n"
+                         "Faden ;fadeno\n"
+                         "Fäden ;fadeno (→ Faden)\n"
+                         "faden ;senguxsta (→ fade)\n"
+                         "Garten ;gxardeno\n"
+                         "Gärten ;gxardenoj (→ Garten)\n")
+
     def test_faulty_facts_are_reported_with_file_and_line(self):
         for case, text in FACT_FAULTS:
             with self.subTest(case=case):
@@ -323,7 +341,49 @@ LEFT_OPEN = {
 }
 HUNSPELL = {"noun": {"Hund": {"Hunde", "Hundes"}, "Antwort": {"Antworten"}, "Nachtkleid": {"Nachtkleides"}},
             "of": {"Daten": {"Datum"}}, "words": {"Hund", "Hunde", "Antwort", "Antworten", "Abend", "Nacht", "Kleid"},
-            "verbs": set()}
+            "verbs": set(), "stems": {}}
+
+# The regular classes for a noun Ding gives a gender but no plural: (noun, article, its
+# Esperanto glosses, the plural candidates hunspell's speller accepts, the forms of the
+# dictionary's stems) -> the marker, or None where the noun stays open.
+CLASS_CASES = [
+    ("Bildung", "die", ["eduko"], {"Bildungen"}, {}, "(die, Bildungen)"),
+    ("Direktion", "die", ["direkcio"], {"Direktionen", "Direktions"}, {}, "(die, Direktionen)"),
+    ("Lampe", "die", ["lampo"], {"Lampen"}, {}, "(die, Lampen)"),
+    ("Klingel", "die", ["sonorilo"], {"Klingeln"}, {}, "(die, Klingeln)"),
+    ("Lehrerin", "die", ["instruistino"], {"Lehrerinnen"}, {}, "(die, Lehrerinnen)"),
+    ("Kenntnis", "die", ["scio"], {"Kenntnisse"}, {"Kenntnis": {"Kenntnis", "Kenntnisse"}}, "(die, Kenntnisse)"),
+    ("Adler", "der", ["aglo"], set(), {"Adler": {"Adler", "Adlern", "Adlers"}}, "(der, Adler)"),
+    ("Seeadler", "der", ["maraglo"], set(), {"Adler": {"Adler", "Adlern", "Adlers"}}, "(der, Seeadler)"),
+    ("Mädchen", "das", ["knabino"], set(), {"Mädchen": {"Mädchen", "Mädchens"}}, "(das, Mädchen)"),
+    ("Häuschen", "das", ["dometo"], set(), {}, None),  # a plural equal to the noun needs the dictionary
+    ("Realismus", "der", ["realismo"], set(), {}, "(der, ohne Plural)"),
+    ("Physik", "die", ["fiziko"], set(), {}, "(die, ohne Plural)"),
+    ("Fabrik", "die", ["fabriko"], {"Fabriken"}, {"Fabrik": {"Fabrik", "Fabriken"}}, "(die, Fabriken)"),
+    ("Lesen", "das", ["legado"], set(), {}, "(das, ohne Plural)"),
+    ("Adrenalin", "das", ["adrenalino"], set(), {}, "(das, ohne Plural)"),
+    ("Vogelkunde", "die", ["ornitologio"], {"Vogelkunden"}, {}, "(die, ohne Plural)"),
+    ("Geburtsurkunde", "die", ["naskigxatesto"], {"Geburtsurkunden"}, {}, "(die, Geburtsurkunden)"),
+    # two candidates accepted: Mutter, Muttern (screw nuts) or Mütter
+    ("Mutter", "die", ["patrino"], {"Muttern", "Mütter"}, {}, None),
+    ("Vater", "der", ["patro"], {"Väter"}, {"Vater": {"Vater", "Vaters", "Vätern"}}, None),
+    # the dictionary's stem has no plural: a mass noun
+    ("Speichel", "der", ["salivo"], set(), {"Speichel": {"Speichel", "Speichels"}}, None),
+    ("Welthandel", "der", ["monda komerco"], set(), {"Handel": {"Handel", "Handels"}}, None),
+    ("Dankbarkeit", "die", ["danko"], {"Dankbarkeiten"}, {"Dankbarkeit": {"Dankbarkeit"}}, None),
+    # an abstract noun the dictionary lacks has a plural only where it says so
+    ("Fäulnis", "die", ["putro"], {"Fäulnisse"}, {}, None),
+    # the speller's Eilen is the verb eilen
+    ("Eile", "die", ["rapido"], {"Eilen"}, {}, None),
+    ("Damespiel", "das", ["damludo"], set(), {}, None),
+    ("Hotelier", "der", ["hotelisto"], {"Hoteliers"}, {}, None),
+    ("Erbrechen", "das", ["vomo"], set(), {}, None),
+    ("Leben", "das", ["vivo"], set(), {}, None),
+    ("Organismus", "der", ["organismo"], {"Organismen"}, {}, None),
+    ("Vitamin", "das", ["vitamino"], {"Vitamine"}, {}, None),
+    ("Nacken", "der", ["nuko"], set(), {"Nacken": {"Nacken", "Nackens"}}, None),
+]
+VERBS = {"lesen", "leben", "eilen", "erbrechen"}
 
 
 class Derivation(unittest.TestCase):
@@ -338,6 +398,14 @@ class Derivation(unittest.TestCase):
         for noun, reason in LEFT_OPEN.items():
             with self.subTest(noun=noun):
                 self.assertIn(reason, reasons[noun])
+
+    def test_the_regular_classes_where_ding_gives_no_plural(self):
+        for noun, article, glosses, accepted, stems, marker in CLASS_CASES:
+            with self.subTest(noun=noun):
+                forms = HUNSPELL | {"verbs": VERBS, "stems": stems}
+                fact, rule = german_nouns.class_fact(noun, article, glosses, forms, accepted)
+                self.assertEqual(None if fact is None else fact.marker(), marker)
+                self.assertEqual(rule is None, fact is None)
 
     def test_a_noun_a_hand_file_states_is_left_out(self):
         side = runpy.run_path(str(GENERATOR), run_name="generate_dictionary")["Side"](german_headwords=True)
