@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary/special_ranks.h"
+#include "dictionary/reserved_ranks.h"
 
 struct UCollator;
 
